@@ -1,0 +1,35 @@
+# The two commands of README.md. Each first installs what the build needs.
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+
+.PHONY: run test test-asan bench contact-sheet deps configure clean
+
+deps:
+	./scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS)
+	./$(BUILD)/tableau
+
+test: configure
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABLEAU_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	./$(BUILD)/bench/benchmarks
+
+contact-sheet: configure
+	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

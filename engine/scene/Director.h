@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+
+// Runs the scene stack. One Director exists at a time; it is reached through current().
+//
+// A frame (mainLoop):
+//   1. unless paused, timers and actions of running nodes advance by dt;
+//   2. a scene change asked for since the last frame takes effect (exit of the old scene,
+//      enter of the new one): so a replace asked for during a frame happens at its boundary;
+//   3. the caller draws the running scene (drawScene) if it wants a picture.
+// Touches and the back key are dispatched between frames, paused or not.
+class Director {
+public:
+    explicit Director(Size windowSizeInPoints);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    static Director* current();
+
+    Size winSize() const { return winSize_; }
+    float contentScaleFactor() const { return contentScale_; }
+    void setContentScaleFactor(float pixelsPerPoint) { contentScale_ = pixelsPerPoint; }
+
+    void runWithScene(RefPtr<Scene> scene);
+    void replaceScene(RefPtr<Scene> scene);
+    void pushScene(RefPtr<Scene> scene);
+    void popScene();
+    // Ends the program: the scene stack empties at the next frame boundary.
+    void end();
+    bool hasEnded() const { return ended_; }
+    Scene* runningScene() const;
+
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+
+    // Seconds between frames, as the hosts pace them.
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double animationInterval() const { return interval_; }
+
+    // Drops what caches hold and nothing uses; caches register here.
+    void purgeCachedData();
+    void addPurgeHandler(std::function<void()> handler);
+
+    void mainLoop(double dt);
+    void drawScene(Canvas& canvas) const;
+    std::int64_t frameCount() const { return frames_; }
+
+    Scheduler& scheduler() { return scheduler_; }
+    TouchDispatcher& touchDispatcher() { return touches_; }
+    // The back key: offered to the running scene's layers that enabled it.
+    void backKey();
+
+private:
+    void applyPendingScene();
+
+    Size winSize_;
+    float contentScale_ = 1;
+    double interval_ = 1.0 / 60;
+    bool paused_ = false;
+    bool ended_ = false;
+    std::int64_t frames_ = 0;
+    std::vector<RefPtr<Scene>> stack_;
+    Scheduler scheduler_;
+    TouchDispatcher touches_;
+    std::vector<std::function<void()>> purgeHandlers_;
+    // Pending change, applied at the frame boundary.
+    enum class Change { None, Replace, Push, Pop, End } change_ = Change::None;
+    RefPtr<Scene> next_;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/input/TouchDelegates.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// A full-window node that can take touches and the back key. It is placed by its lower-left
+// corner unless told to place itself by its anchor point (setIgnoresAnchorForPosition(false)).
+class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDelegate {
+public:
+    Layer();
+
+    // While enabled and running, the layer takes touches as it registered for them.
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    // Default: the touch-set handler at priority 0. Overrides register a single-touch
+    // handler instead (touchDispatcher().addTargeted(this, priority, swallows)).
+    virtual void registerWithTouchDispatcher();
+
+    // The device's back key goes to the running scene's layers that enabled it.
+    void setBackKeyEnabled(bool enabled) { backKeyEnabled_ = enabled; }
+    bool isBackKeyEnabled() const { return backKeyEnabled_; }
+    virtual void backKeyPressed() {}
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    bool touchEnabled_ = false;
+    bool backKeyEnabled_ = false;
+};
+
+} // namespace engine

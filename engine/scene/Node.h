@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/base/Affine.h"
+#include "engine/base/Colour.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefCounted.h"
+#include "engine/base/RefPtr.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Canvas;
+
+// A node of the scene graph. Children are drawn in z-order; equal z keep their order of
+// arrival. Coordinates are in points with y up. A node's actions and timers advance only
+// while it is running (its scene is the running scene); they are kept, standing still, while
+// it is not, and go on when it runs again.
+class Node : public RefCounted {
+public:
+    static constexpr int kNoTag = -1;
+    using Timer = std::function<void(float dt)>;
+
+    Node();
+    ~Node() override;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // Tree. Removing a child stops its actions and timers.
+    void addChild(RefPtr<Node> child, int z = 0, int tag = kNoTag);
+    void removeChild(Node* child);
+    void removeChildByTag(int tag);
+    void removeAllChildren();
+    void removeFromParent();
+    void reorderChild(Node* child, int z);
+    Node* getChildByTag(int tag) const;
+    const std::vector<RefPtr<Node>>& children() const { return children_; }
+    Node* parent() const { return parent_; }
+    int zOrder() const { return z_; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // Geometry.
+    Point position() const { return position_; }
+    void setPosition(Point p) { position_ = p; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    Point anchorPoint() const { return anchor_; }
+    void setAnchorPoint(Point anchor) { anchor_ = anchor; }
+    // When set, the position places the lower-left corner whatever the anchor.
+    bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
+    void setIgnoresAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    float scale() const { return scaleX_; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    // Degrees, clockwise.
+    float rotation() const { return rotation_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
+    Size contentSize() const { return contentSize_; }
+    virtual void setContentSize(Size size) { contentSize_ = size; }
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    std::uint8_t opacity() const { return opacity_; }
+    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    Colour3 colour() const { return colour_; }
+    virtual void setColour(Colour3 colour) { colour_ = colour; }
+
+    // The content rectangle in the parent's coordinates.
+    Rect boundingBox() const;
+    Affine nodeToParentTransform() const;
+    Affine nodeToWorldTransform() const;
+    Point convertToNodeSpace(Point world) const;
+    Point convertToWorldSpace(Point local) const;
+
+    // Life in a running scene. Overrides call the base.
+    virtual void onEnter();
+    virtual void onExit();
+    bool isRunning() const { return running_; }
+
+    // Actions.
+    Action* runAction(RefPtr<Action> action);
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActions();
+    Action* getActionByTag(int tag) const;
+    std::size_t numberOfRunningActions() const;
+
+    // Interval timers, by key. An interval of 0 fires on every frame. Scheduling a key again
+    // changes its interval.
+    void schedule(const std::string& key, Timer timer, float interval = 0);
+    void unschedule(const std::string& key);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key) const;
+
+    // Drawing: this node, then its children, under the given node-to-world transform.
+    void visit(Canvas& canvas, const Affine& parentToWorld) const;
+    virtual void draw(Canvas& canvas, const Affine& nodeToWorld) const;
+
+private:
+    std::vector<RefPtr<Node>> children_;
+    Node* parent_ = nullptr;
+    int z_ = 0;
+    int tag_ = kNoTag;
+    Point position_;
+    Point anchor_;
+    bool ignoreAnchor_ = false;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float rotation_ = 0;
+    Size contentSize_;
+    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
+    Colour3 colour_;
+    bool running_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The persistent key-value settings: integer, bool and string values in one SQLite file.
+// Every set is written at once; flush() commits it durably. A file that cannot be opened as
+// the store is renamed aside and the store starts empty.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // Opens (creating it) the store in `file`. Never fails: at worst the store lives in memory.
+    static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
+
+    // The store the program uses; nullptr until a host installs one.
+    static SettingsStore* current();
+    static void install(SettingsStore* store);
+
+    virtual int getInt(const std::string& key, int defaultValue) const = 0;
+    virtual bool getBool(const std::string& key, bool defaultValue) const = 0;
+    virtual std::string getString(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual bool contains(const std::string& key) const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setBool(const std::string& key, bool value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual void flush() = 0;
+};
+
+} // namespace engine

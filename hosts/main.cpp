@@ -1,0 +1,31 @@
+#include "hosts/commands/Commands.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const std::vector<std::string>&);
+};
+
+constexpr Command commands[] = {
+    {"script", runScript},
+    {"deal", runDeal},
+    {"solve", runSolve},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty()) {
+        for (const Command& command : commands) {
+            if (args.front() == command.name) {
+                return command.run({args.begin() + 1, args.end()});
+            }
+        }
+    }
+    return runDesktop(args);
+}
