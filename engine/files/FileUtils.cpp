@@ -1,0 +1,53 @@
+#include "engine/files/FileUtils.h"
+
+#include "engine/files/PropertyList.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path& resourceDir() {
+    static std::filesystem::path dir;
+    return dir;
+}
+
+} // namespace
+
+void FileUtils::setResourceDirectory(const std::filesystem::path& dir) { resourceDir() = dir; }
+
+const std::filesystem::path& FileUtils::resourceDirectory() { return resourceDir(); }
+
+std::string FileUtils::fullPathForName(const std::string& name) {
+    const std::filesystem::path path(name);
+    if (name.empty() || path.is_absolute()) {
+        return name;
+    }
+    return (resourceDir() / path).string();
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::map<std::string, std::string> FileUtils::readDictionary(const std::string& path) {
+    const auto text = readFile(path);
+    return text ? parsePropertyList(*text) : std::map<std::string, std::string>{};
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/files/FileUtils.h"
+#include "engine/files/PropertyList.h"
+
+#include "tests/engine/storage/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using engine::FileUtils;
+using Dictionary = std::map<std::string, std::string>;
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override { FileUtils::setResourceDirectory(dir.path()); }
+    void TearDown() override { FileUtils::setResourceDirectory({}); }
+    TempDirectory dir;
+};
+
+TEST_F(FileUtilsTest, NamesResolveInTheResourceDirectory) {
+    EXPECT_EQ(FileUtils::fullPathForName("cards/h1.png"), (dir / "cards/h1.png").string());
+    EXPECT_EQ(FileUtils::fullPathForName("/elsewhere/x.ogg"), "/elsewhere/x.ogg");
+}
+
+TEST_F(FileUtilsTest, ReadFileGivesEveryByteOrNothing) {
+    const std::string bytes("12,7,\0\xff\r\n", 8);
+    writeFile(dir / "PlayEasyNumList", bytes);
+    writeFile(dir / "empty", "");
+    EXPECT_EQ(FileUtils::readFile(FileUtils::fullPathForName("PlayEasyNumList")), bytes);
+    EXPECT_EQ(FileUtils::readFile((dir / "empty").string()), "");
+    EXPECT_EQ(FileUtils::readFile((dir / "missing").string()), std::nullopt);
+    EXPECT_EQ(FileUtils::readFile(dir.path().string()), std::nullopt);
+    EXPECT_EQ(FileUtils::readFile(""), std::nullopt);
+}
+
+TEST_F(FileUtilsTest, ReadDictionaryFromFile) {
+    writeFile(dir / "ImageFileMapping.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+              "<plist version=\"1.0\">\n<dict>\n"
+              "  <key>pause_btn_resume_normal</key>\n  <string>pause_resume.png</string>\n"
+              "  <key>menu_bg</key><string>menu_bg.jpg</string>\n"
+              "</dict>\n</plist>\n");
+    EXPECT_EQ(FileUtils::readDictionary(FileUtils::fullPathForName("ImageFileMapping.plist")),
+              (Dictionary{{"pause_btn_resume_normal", "pause_resume.png"},
+                          {"menu_bg", "menu_bg.jpg"}}));
+    EXPECT_TRUE(FileUtils::readDictionary((dir / "missing.plist").string()).empty());
+}
+
+struct PlistCase {
+    const char* name;
+    const char* xml;
+    Dictionary expected;
+};
+
+const PlistCase kPlists[] = {
+    {"EmptyDict", "<plist><dict/></plist>", {}},
+    {"EntitiesAndEmptyText",
+     "<plist><dict><key>a&amp;b</key><string>&lt;x&gt; &quot;y&quot;</string>"
+     "<key>empty</key><string/><key>blank</key><string></string></dict></plist>",
+     {{"a&b", "<x> \"y\""}, {"empty", ""}, {"blank", ""}}},
+    {"OtherValuesAsText",
+     "<plist><dict><key>n</key><integer>42</integer><key>r</key><real>1.5</real>"
+     "<key>t</key><true/><key>f</key><false/></dict></plist>",
+     {{"n", "42"}, {"r", "1.5"}, {"t", "true"}, {"f", "false"}}},
+    {"ContainersSkipped",
+     "<plist><dict><key>list</key><array><string>x</string></array>"
+     "<key>inner</key><dict><key>k</key><string>v</string></dict>"
+     "<key>after</key><string>kept</string></dict></plist>",
+     {{"after", "kept"}}},
+    {"CommentsIgnored",
+     "<plist><dict><!-- note --><key>k</key><!-- note --><string>v</string></dict></plist>",
+     {{"k", "v"}}},
+    {"NotXml", "key = value", {}},
+    {"Empty", "", {}},
+    {"Unclosed", "<plist><dict><key>k</key><string>v</string></dict>", {}},
+    {"RootNotPlist", "<dict><key>k</key><string>v</string></dict>", {}},
+    {"TopNotDict", "<plist><array><string>v</string></array></plist>", {}},
+    {"TwoTopDicts",
+     "<plist><dict><key>a</key><string>1</string></dict><dict/></plist>", {}},
+    {"ValueWithoutKey", "<plist><dict><string>v</string></dict></plist>", {}},
+    {"KeyWithoutValue",
+     "<plist><dict><key>a</key><string>1</string><key>b</key></dict></plist>", {}},
+    {"UnknownValueElement",
+     "<plist><dict><key>a</key><picture>x</picture></dict></plist>", {}},
+};
+
+class PropertyListTest : public ::testing::TestWithParam<PlistCase> {};
+
+TEST_P(PropertyListTest, ParsesTopDictionaryOrNothing) {
+    EXPECT_EQ(engine::parsePropertyList(GetParam().xml), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, PropertyListTest, ::testing::ValuesIn(kPlists),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
