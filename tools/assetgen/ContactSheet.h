@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/assetgen/Picture.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// Writes one PNG showing every picture whose name starts with `prefix` (all when empty), read
+// back from its file in resourceDir, on a checkerboard so transparency shows, with its name
+// and size beneath. Large pictures are shown reduced; the size label says so.
+void writeContactSheet(const std::vector<Picture>& pictures, const std::filesystem::path& resourceDir,
+                       const std::filesystem::path& out, const std::string& prefix);
+
+}  // namespace assetgen

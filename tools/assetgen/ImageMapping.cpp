@@ -1,0 +1,64 @@
+#include "tools/assetgen/ImageMapping.h"
+
+#include "tools/assetgen/Manifest.h"
+
+#include <sstream>
+
+namespace assetgen {
+
+namespace {
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// What the game makes of a mapping value: "480.png" appended to a plain stem, ".jpg" replaced
+// by "480.jpg", a value already holding "0.png" or "0.jpg" kept.
+std::string resolved(std::string v) {
+    if (!contains(v, ".jpg") && !contains(v, "0.png")) return v + "480.png";
+    if (!contains(v, "0.jpg") && !contains(v, "0.png")) return v.erase(v.find(".jpg"), 4) + "480.jpg";
+    return v;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string mappingValue(const Picture& picture) {
+    std::string stem;
+    if (endsWith(picture.file, "480.png"))
+        stem = picture.file.substr(0, picture.file.size() - 7);
+    else if (endsWith(picture.file, "480.jpg"))
+        stem = picture.file.substr(0, picture.file.size() - 7) + ".jpg";
+    return !stem.empty() && resolved(stem) == picture.file ? stem : picture.file;
+}
+
+std::string mappingPlist(const std::vector<Picture>& pictures) {
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n";
+    for (const Picture& picture : pictures) {
+        if (isDirect(picture)) continue;
+        out << "\t<key>" << escaped(picture.name) << "</key>\n\t<string>"
+            << escaped(mappingValue(picture)) << "</string>\n";
+    }
+    out << "</dict>\n</plist>\n";
+    return out.str();
+}
+
+}  // namespace assetgen
