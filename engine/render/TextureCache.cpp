@@ -1,0 +1,76 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+std::unique_ptr<TextureCache>& sharedSlot() {
+    static std::unique_ptr<TextureCache> slot;
+    return slot;
+}
+} // namespace
+
+TextureCache& TextureCache::shared() {
+    auto& slot = sharedSlot();
+    if (!slot) {
+        slot.reset(new TextureCache());
+    }
+    return *slot;
+}
+
+void TextureCache::resetShared() { sharedSlot().reset(); }
+
+RefPtr<Texture> TextureCache::addImage(const std::string& name) {
+    registerPurgeHandler();
+    if (name.empty()) {
+        return nullptr;
+    }
+    std::string path = FileUtils::fullPathForName(name);
+    auto found = textures_.find(path);
+    if (found != textures_.end()) {
+        return found->second;
+    }
+    std::optional<Image> image = decodeImageFile(path);
+    if (!image) {
+        return nullptr;
+    }
+    ++decodes_;
+    RefPtr<Texture> texture = makeTexture(std::move(*image), path);
+    textures_.emplace(path, texture);
+    return texture;
+}
+
+RefPtr<Texture> TextureCache::textureForName(const std::string& name) const {
+    auto found = textures_.find(FileUtils::fullPathForName(name));
+    return found != textures_.end() ? found->second : nullptr;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeAll() { textures_.clear(); }
+
+void TextureCache::reloadAll() { Texture::forgetAllGlNames(); }
+
+// The handler reaches the cache through shared(), never through `this`, so a Director that
+// outlives a reset cache does not call into a destroyed one.
+void TextureCache::registerPurgeHandler() {
+    Director* director = Director::current();
+    if (director == nullptr || director == purgeRegisteredWith_) {
+        return;
+    }
+    director->addPurgeHandler([] {
+        if (sharedSlot()) {
+            sharedSlot()->removeUnused();
+        }
+    });
+    purgeRegisteredWith_ = director;
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Director;
+
+// Textures of picture files, each file decoded once and the same texture handed out after.
+// The cache holds one reference on each texture; sprites hold the others.
+class TextureCache {
+public:
+    static TextureCache& shared();
+    // Drops the shared cache and everything in it; the next shared() starts empty (tests).
+    static void resetShared();
+
+    // The texture of a PNG or JPEG file (a resource name or a path); nothing when the file
+    // cannot be read or decoded. Failures are not remembered: a file that appears later loads.
+    RefPtr<Texture> addImage(const std::string& name);
+    // The cached texture of a file, without loading it.
+    RefPtr<Texture> textureForName(const std::string& name) const;
+
+    // Forgets textures that only the cache holds.
+    void removeUnused();
+    void removeAll();
+    // After the GL context is lost: every texture (cached or not) forgets its GL name and is
+    // uploaded again from its pixels when next drawn.
+    void reloadAll();
+
+    std::size_t size() const { return textures_.size(); }
+    // Files decoded so far, counting each successful decode (a file reloaded after removal
+    // counts again).
+    std::size_t decodeCount() const { return decodes_; }
+
+private:
+    TextureCache() = default;
+    void registerPurgeHandler();
+
+    std::map<std::string, RefPtr<Texture>> textures_;
+    std::size_t decodes_ = 0;
+    const Director* purgeRegisteredWith_ = nullptr;
+};
+
+} // namespace engine
