@@ -3,6 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/TouchDelegates.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -29,6 +31,39 @@ public:
     void touchMoved(int id, Point location);
     void touchEnded(int id, Point location);
     void touchCancelled(int id, Point location);
+
+    // Touches down now.
+    std::size_t activeTouchCount() const { return touches_.size(); }
+
+private:
+    struct Targeted {
+        TargetedTouchDelegate* delegate;
+        RefCounted* owner;
+        int priority;
+        bool swallows;
+        bool removed = false;
+        std::vector<int> claims; // ids of the touches it claimed and still tracks
+    };
+    struct Standard {
+        StandardTouchDelegate* delegate;
+        RefCounted* owner;
+        int priority;
+        bool removed = false;
+    };
+    struct Down {
+        Touch touch;
+        bool swallowed = false; // taken at its start by a swallowing claimant
+    };
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    void toClaimants(Touch& touch, Phase phase, bool forget);
+    void toStandard(Touch& touch, Phase phase);
+    void finish(int id, Point location, Phase phase);
+
+    // Each list is sorted by priority, equal priorities in order of registration.
+    std::vector<std::shared_ptr<Targeted>> targeted_;
+    std::vector<std::shared_ptr<Standard>> standard_;
+    std::map<int, Down> touches_;
 };
 
 } // namespace engine

@@ -34,7 +34,10 @@ public:
     float contentScaleFactor() const { return contentScale_; }
     void setContentScaleFactor(float pixelsPerPoint) { contentScale_ = pixelsPerPoint; }
 
+    // Starts the first scene at once; with a scene already running it is a replace.
     void runWithScene(RefPtr<Scene> scene);
+    // Each of these is applied at the next frame boundary. Popping the last scene ends.
+
     void replaceScene(RefPtr<Scene> scene);
     void pushScene(RefPtr<Scene> scene);
     void popScene();
@@ -62,10 +65,19 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     TouchDispatcher& touchDispatcher() { return touches_; }
     // The back key: offered to the running scene's layers that enabled it.
+    // The topmost-drawn enabled layer takes it, and only that one.
     void backKey();
 
 private:
+    enum class Change { Replace, Push, Pop, End };
+    struct Request {
+        Change change;
+        RefPtr<Scene> scene;
+    };
     void applyPendingScene();
+    void apply(const Request& request);
+    void enterTop();
+    void exitTop();
 
     Size winSize_;
     float contentScale_ = 1;
@@ -77,9 +89,8 @@ private:
     Scheduler scheduler_;
     TouchDispatcher touches_;
     std::vector<std::function<void()>> purgeHandlers_;
-    // Pending change, applied at the frame boundary.
-    enum class Change { None, Replace, Push, Pop, End } change_ = Change::None;
-    RefPtr<Scene> next_;
+    // Changes asked for since the last frame boundary, applied there in the order asked.
+    std::vector<Request> pending_;
 };
 
 } // namespace engine

@@ -10,12 +10,13 @@ namespace engine {
 class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDelegate {
 public:
     Layer();
+    ~Layer() override;
 
     // While enabled and running, the layer takes touches as it registered for them.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     // Default: the touch-set handler at priority 0. Overrides register a single-touch
-    // handler instead (touchDispatcher().addTargeted(this, priority, swallows)).
+    // handler instead (touchDispatcher().addTargeted(this, this, priority, swallows)).
     virtual void registerWithTouchDispatcher();
 
     // The device's back key goes to the running scene's layers that enabled it.

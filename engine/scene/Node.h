@@ -15,11 +15,17 @@ namespace engine {
 
 class Action;
 class Canvas;
+class NodeTasks;
+class Scheduler;
 
 // A node of the scene graph. Children are drawn in z-order; equal z keep their order of
 // arrival. Coordinates are in points with y up. A node's actions and timers advance only
 // while it is running (its scene is the running scene); they are kept, standing still, while
-// it is not, and go on when it runs again.
+// it is not, and go on when it runs again. With no Director they are simply kept.
+//
+// An action run on a node that is not running starts (startWithTarget) when the node enters.
+// Adding a child that already has a parent moves it: it leaves the old parent without losing
+// its actions and timers. A node's drawn opacity is its own; parents do not cascade theirs.
 class Node : public RefCounted {
 public:
     static constexpr int kNoTag = -1;
@@ -98,11 +104,23 @@ public:
     void unscheduleAll();
     bool isScheduled(const std::string& key) const;
 
-    // Drawing: this node, then its children, under the given node-to-world transform.
+    // Drawing: children with z < 0, this node, then the other children, under the given
+    // parent-to-world transform. An invisible node draws nothing, nor do its children.
     void visit(Canvas& canvas, const Affine& parentToWorld) const;
     virtual void draw(Canvas& canvas, const Affine& nodeToWorld) const;
 
 private:
+    friend class Scheduler;
+    void insertChild(RefPtr<Node> child);
+    void detachChild(Node* child, bool cleanup);
+    // Stops the actions and timers of this node and of all below it.
+    void cleanup();
+    NodeTasks& tasks();
+    // Joins the Director's scheduler when running with something to advance.
+    void attachToScheduler();
+    void detachFromScheduler();
+    std::uint64_t currentSerial() const;
+
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;
     int z_ = 0;
@@ -118,6 +136,8 @@ private:
     std::uint8_t opacity_ = 255;
     Colour3 colour_;
     bool running_ = false;
+    std::unique_ptr<NodeTasks> tasks_;
+    Scheduler* scheduler_ = nullptr;
 };
 
 } // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/scene/Director.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/Layer.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+Director* currentDirector = nullptr;
+
+// The topmost-drawn layer below `node` (or `node` itself) that takes the back key: the
+// reverse of the drawing order.
+Layer* topBackKeyLayer(Node* node) {
+    const auto& children = node->children();
+    auto it = children.rbegin();
+    for (; it != children.rend() && (*it)->zOrder() >= 0; ++it) {
+        if (Layer* found = topBackKeyLayer(it->get())) {
+            return found;
+        }
+    }
+    auto* layer = dynamic_cast<Layer*>(node);
+    if (layer && layer->isBackKeyEnabled() && layer->isRunning()) {
+        return layer;
+    }
+    for (; it != children.rend(); ++it) {
+        if (Layer* found = topBackKeyLayer(it->get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+Director::Director(Size windowSizeInPoints) : winSize_(windowSizeInPoints) {
+    assert(currentDirector == nullptr);
+    currentDirector = this;
+}
+
+Director::~Director() {
+    pending_.clear();
+    if (!stack_.empty()) {
+        exitTop();
+    }
+    stack_.clear();
+    touches_.removeAll();
+    currentDirector = nullptr;
+}
+
+Director* Director::current() { return currentDirector; }
+
+Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+void Director::runWithScene(RefPtr<Scene> scene) {
+    if (!scene) {
+        return;
+    }
+    if (!stack_.empty() || !pending_.empty()) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    ended_ = false;
+    stack_.push_back(std::move(scene));
+    enterTop();
+}
+
+void Director::replaceScene(RefPtr<Scene> scene) {
+    if (scene) {
+        pending_.push_back({Change::Replace, std::move(scene)});
+    }
+}
+
+void Director::pushScene(RefPtr<Scene> scene) {
+    if (scene) {
+        pending_.push_back({Change::Push, std::move(scene)});
+    }
+}
+
+void Director::popScene() { pending_.push_back({Change::Pop, nullptr}); }
+
+void Director::end() { pending_.push_back({Change::End, nullptr}); }
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+void Director::purgeCachedData() {
+    std::vector<std::function<void()>> handlers = purgeHandlers_;
+    for (const auto& handler : handlers) {
+        handler();
+    }
+}
+
+void Director::addPurgeHandler(std::function<void()> handler) {
+    if (handler) {
+        purgeHandlers_.push_back(std::move(handler));
+    }
+}
+
+void Director::mainLoop(double dt) {
+    if (!paused_) {
+        scheduler_.update(dt);
+    }
+    applyPendingScene();
+    ++frames_;
+}
+
+void Director::applyPendingScene() {
+    // Requests made while these are applied (an onEnter asking for another scene) wait for
+    // the next boundary.
+    std::vector<Request> requests;
+    requests.swap(pending_);
+    for (const Request& request : requests) {
+        apply(request);
+    }
+}
+
+void Director::apply(const Request& request) {
+    if (ended_) {
+        return;
+    }
+    switch (request.change) {
+    case Change::Replace:
+        if (!stack_.empty()) {
+            exitTop();
+            stack_.pop_back();
+        }
+        stack_.push_back(request.scene);
+        enterTop();
+        break;
+    case Change::Push:
+        if (!stack_.empty()) {
+            exitTop();
+        }
+        stack_.push_back(request.scene);
+        enterTop();
+        break;
+    case Change::Pop:
+        if (stack_.size() <= 1) {
+            apply({Change::End, nullptr});
+            break;
+        }
+        exitTop();
+        stack_.pop_back();
+        enterTop();
+        break;
+    case Change::End:
+        if (!stack_.empty()) {
+            exitTop();
+        }
+        stack_.clear();
+        ended_ = true;
+        break;
+    }
+}
+
+void Director::enterTop() {
+    RefPtr<Scene> scene = stack_.back();
+    if (!scene->isRunning()) {
+        scene->onEnter();
+    }
+}
+
+void Director::exitTop() {
+    RefPtr<Scene> scene = stack_.back();
+    if (scene->isRunning()) {
+        scene->onExit();
+    }
+}
+
+void Director::drawScene(Canvas& canvas) const {
+    if (Scene* scene = runningScene()) {
+        scene->visit(canvas, Affine{});
+    }
+}
+
+void Director::backKey() {
+    RefPtr<Scene> scene(runningScene());
+    if (!scene) {
+        return;
+    }
+    if (RefPtr<Layer> layer{topBackKeyLayer(scene.get())}) {
+        layer->backKeyPressed();
+    }
+}
+
+} // namespace engine

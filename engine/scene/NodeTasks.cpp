@@ -1,0 +1,164 @@
+#include "engine/scene/NodeTasks.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Absorbs the rounding of float intervals against double frame times, so a timer whose
+// interval is the frame interval fires on every frame.
+constexpr double kTimerTolerance = 1e-6;
+} // namespace
+
+void NodeTasks::addAction(RefPtr<Action> action, std::uint64_t since) {
+    actions_.push_back({std::move(action), since, false});
+}
+
+void NodeTasks::startPending(Node* target) {
+    // Index loop: a start may run actions on this node.
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        if (!actions_[i].started) {
+            actions_[i].started = true;
+            RefPtr<Action> keep = actions_[i].action;
+            keep->startWithTarget(target);
+        }
+    }
+}
+
+std::vector<NodeTasks::Entry>::iterator NodeTasks::find(const Action* action) {
+    return std::find_if(actions_.begin(), actions_.end(),
+                        [action](const Entry& e) { return e.action.get() == action; });
+}
+
+void NodeTasks::stopAction(const Action* action) {
+    auto it = find(action);
+    if (it == actions_.end()) {
+        return;
+    }
+    RefPtr<Action> keep = it->action;
+    bool started = it->started;
+    actions_.erase(it);
+    if (started) {
+        keep->stop();
+    }
+}
+
+void NodeTasks::stopActionByTag(int tag) {
+    if (Action* a = actionByTag(tag)) {
+        stopAction(a);
+    }
+}
+
+void NodeTasks::stopAllActions() {
+    std::vector<Entry> old = std::move(actions_);
+    actions_.clear();
+    for (Entry& e : old) {
+        if (e.started) {
+            e.action->stop();
+        }
+    }
+}
+
+Action* NodeTasks::actionByTag(int tag) const {
+    for (const Entry& e : actions_) {
+        if (e.action->tag() == tag) {
+            return e.action.get();
+        }
+    }
+    return nullptr;
+}
+
+std::size_t NodeTasks::actionCount() const { return actions_.size(); }
+
+void NodeTasks::schedule(const std::string& key, Node::Timer timer, float interval,
+                         std::uint64_t since) {
+    auto slot = std::make_shared<NodeTimer>();
+    slot->key = key;
+    slot->callback = std::move(timer);
+    slot->interval = interval;
+    slot->since = since;
+    for (auto& t : timers_) {
+        if (t->key == key) {
+            // A new slot rather than a new callback in the old one: the old callback may be
+            // the one running now.
+            slot->elapsed = t->elapsed;
+            t->live = false;
+            t = std::move(slot);
+            return;
+        }
+    }
+    timers_.push_back(std::move(slot));
+}
+
+void NodeTasks::unschedule(const std::string& key) {
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&key](const auto& t) { return t->key == key; });
+    if (it != timers_.end()) {
+        (*it)->live = false;
+        timers_.erase(it);
+    }
+}
+
+void NodeTasks::unscheduleAll() {
+    for (auto& t : timers_) {
+        t->live = false;
+    }
+    timers_.clear();
+}
+
+bool NodeTasks::isScheduled(const std::string& key) const {
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&key](const auto& t) { return t->key == key; });
+}
+
+void NodeTasks::stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<Action>>& scratch) {
+    scratch.clear();
+    for (const Entry& e : actions_) {
+        if (e.started && e.since < serial) {
+            scratch.push_back(e.action);
+        }
+    }
+    for (const RefPtr<Action>& action : scratch) {
+        if (find(action.get()) == actions_.end()) {
+            continue; // stopped by an earlier one
+        }
+        action->step(dt);
+        if (action->isDone()) {
+            auto it = find(action.get());
+            if (it != actions_.end()) {
+                actions_.erase(it);
+                action->stop();
+            }
+        }
+    }
+    scratch.clear();
+}
+
+void NodeTasks::fireTimers(double dt, std::uint64_t serial,
+                           std::vector<std::shared_ptr<NodeTimer>>& scratch) {
+    scratch.clear();
+    for (const auto& t : timers_) {
+        if (t->since < serial) {
+            scratch.push_back(t);
+        }
+    }
+    for (const auto& t : scratch) {
+        if (!t->live) {
+            continue;
+        }
+        t->elapsed += dt;
+        if (t->elapsed < t->interval - kTimerTolerance) {
+            continue;
+        }
+        float passed = static_cast<float>(t->elapsed);
+        // The remainder carries to the next period; a long stall fires once, not many times.
+        t->elapsed = std::max(0.0, t->elapsed - t->interval);
+        if (t->elapsed >= t->interval) {
+            t->elapsed = 0;
+        }
+        t->callback(passed);
+    }
+    scratch.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One interval timer of a node. Shared with the Scheduler's walk, so a timer that unschedules
+// or replaces itself while it fires stays alive until it returns.
+struct NodeTimer {
+    std::string key;
+    Node::Timer callback;
+    float interval = 0;
+    double elapsed = 0;
+    std::uint64_t since = 0; // fires only in updates after this serial
+    bool live = true;
+};
+
+// The actions and timers a node owns, whether or not it is running.
+class NodeTasks {
+public:
+    bool empty() const { return actions_.empty() && timers_.empty(); }
+
+    void addAction(RefPtr<Action> action, std::uint64_t since);
+    // Starts, on `target`, the actions run while it was not running.
+    void startPending(Node* target);
+    void stopAction(const Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActions();
+    Action* actionByTag(int tag) const;
+    std::size_t actionCount() const;
+
+    void schedule(const std::string& key, Node::Timer timer, float interval, std::uint64_t since);
+    void unschedule(const std::string& key);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key) const;
+
+    void stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<Action>>& scratch);
+    void fireTimers(double dt, std::uint64_t serial,
+                    std::vector<std::shared_ptr<NodeTimer>>& scratch);
+
+private:
+    struct Entry {
+        RefPtr<Action> action;
+        std::uint64_t since = 0;
+        bool started = false;
+    };
+    std::vector<Entry>::iterator find(const Action* action);
+
+    std::vector<Entry> actions_;
+    std::vector<std::shared_ptr<NodeTimer>> timers_;
+};
+
+} // namespace engine

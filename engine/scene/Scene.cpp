@@ -1,0 +1,15 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+    setIgnoresAnchorForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    if (Director* director = Director::current()) {
+        setContentSize(director->winSize());
+    }
+}
+
+} // namespace engine
