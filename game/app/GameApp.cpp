@@ -1,0 +1,117 @@
+#include "game/app/GameApp.h"
+
+#include "game/app/HostBridge.h"
+#include "game/app/PWKSplashLayer.h"
+#include "game/app/ScreenRoles.h"
+#include "game/resources/PWKResourceManager.h"
+
+#include "engine/scene/Director.h"
+#include "engine/time/Clock.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double frameInterval = 0.016666666666666666;
+constexpr engine::Point bannerAtBottom{80, 270};
+
+engine::Scene* runningScene() {
+    engine::Director* director = engine::Director::current();
+    return director ? director->runningScene() : nullptr;
+}
+
+template <typename Role> Role* findChildInRole(engine::Scene* scene) {
+    if (!scene) {
+        return nullptr;
+    }
+    for (const auto& child : scene->children()) {
+        if (auto* role = dynamic_cast<Role*>(child.get())) {
+            return role;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameApp::GameApp()
+    : isMusicOn(PWKResourceManager::defaultResourceManager()->getisMusic()),
+      APPID("com.tableau.game") {
+    sound = engine::makeRef<PWKSound>();
+}
+
+GameApp::~GameApp() = default;
+
+GameApp* GameApp::shared() { return dynamic_cast<GameApp*>(engine::Application::shared()); }
+
+// The generator is seeded here, once per launch, so that every launch draws its own random
+// deals; the win screen seeds it again with the play time.
+bool GameApp::applicationDidFinishLaunching() {
+    config = engine::makeRef<PWKConfig>();
+    srand48(static_cast<long>(engine::Clock::current().wallMs()));
+    if (getisMusicOn()) {
+        playBackgroundSound();
+    }
+    isDisplayContinue = false;
+    if (engine::Director* director = engine::Director::current()) {
+        director->setAnimationInterval(frameInterval);
+        director->runWithScene(PWKSplashLayer::scene());
+    }
+    return true;
+}
+
+// A play screen covered by the pause screen is not among the running scene's children: it
+// was saved when the pause screen was pushed.
+void GameApp::applicationDidEnterBackground() {
+    if (engine::Scene* scene = runningScene()) {
+        if (auto* play = findChildInRole<PlayScreenRole>(scene)) {
+            PWKResourceManager::defaultResourceManager()->saveLastGame(
+                play->getCurrentStateString());
+        }
+        if (isAdMobShown) {
+            showOrCloseAdMob(false, bannerAtBottom);
+        }
+    }
+    stopBackgroundSound();
+}
+
+// The music was stopped on the way to the background: pausing (not playing) keeps the menus
+// silent until a screen starts the music again.
+void GameApp::applicationWillEnterForeground() {
+    engine::Scene* scene = runningScene();
+    bool onGameScreen = findChildInRole<PlayScreenRole>(scene) != nullptr ||
+                        findChildInRole<PauseScreenRole>(scene) != nullptr;
+    if (getisMusicOn() && !onGameScreen) {
+        pauseBackgroundSound();
+    }
+    showOrCloseAdMob(isNeedShowAdMob, bannerAtBottom);
+}
+
+bool GameApp::getisMusicOn() {
+    isMusicOn = PWKResourceManager::defaultResourceManager()->getisMusic();
+    return isMusicOn;
+}
+
+void GameApp::setisMusicOn(bool on) {
+    isMusicOn = on;
+    PWKResourceManager::defaultResourceManager()->setisMusic(on);
+}
+
+void GameApp::playBackgroundSound() { sound->playSoundBackground(); }
+void GameApp::pauseBackgroundSound() { sound->pauseSoundBackground(); }
+void GameApp::stopBackgroundSound() { sound->stopSoundBackground(); }
+
+void GameApp::showOrCloseAdMob(bool show, engine::Point where) {
+    isAdMobShown = show;
+    if (!show) {
+        callHostMethod("setAdmobGone");
+    } else if (where.y > 0) {
+        callHostMethod("setAdmobBottom");
+    } else {
+        callHostMethod("setAdmobTop");
+    }
+}
+
+void GameApp::moreGame() { callHostMethod("moreGame"); }
+void GameApp::rate() { callHostMethod("rate"); }
+void GameApp::openURL(const std::string&) {}

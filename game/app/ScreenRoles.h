@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// What the application looks for among the running scene's children when the program goes
+// to the background or comes back. The play screen and the pause screen take these roles.
+class PlayScreenRole {
+public:
+    virtual ~PlayScreenRole() = default;
+    // The whole state of the game in progress, as the saved game keeps it.
+    virtual std::string getCurrentStateString() = 0;
+};
+
+class PauseScreenRole {
+public:
+    virtual ~PauseScreenRole() = default;
+};

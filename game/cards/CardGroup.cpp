@@ -1,0 +1,12 @@
+#include "game/cards/CardGroup.h"
+
+#include "game/cards/TableContext.h"
+
+void CardGroup::update(float) {
+    float gap = tableConfig().getverticalShowSpace();
+    engine::Point p = basePosition;
+    for (const auto& card : *cardList) {
+        card->setposition(p);
+        p.y -= gap;
+    }
+}

@@ -1,0 +1,10 @@
+#include "game/cards/HorizontalRegion.h"
+
+#include "game/cards/TableContext.h"
+
+void HorizontalRegion::layout() {
+    const PWKConfig& config = tableConfig();
+    horizontalNotShowSpace = config.gethorizontalNotShowSpace();
+    horizontalShowSpace = config.gethorizontalShowSpace();
+    horizontalDescendingShowSpace = config.gethorizontalDescendingShowSpace();
+}

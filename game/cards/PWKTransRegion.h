@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "game/cards/CardOperation.h"
+#include "game/cards/DrawableRegion.h"
+#include "game/cards/InputState.h"
+
+class PWKMovingCardGroup;
+
+// A cell: holds one card, shown with the cell face.
+class PWKTransRegion : public DrawableRegion {
+public:
+    PWKTransRegion() : PWKTransRegion(nullptr, 0, 0, 0, 0, 0, 0, 0) {}
+    PWKTransRegion(CardList* cards, int index, float left, float right, float maxRight, float top,
+                   float bottom, float minBottom);
+
+    // Counts a move (also while dealing) and plays the put sound.
+    void addCard(PokerCard* card);
+    void removeCard(PokerCard* card);
+    void layout() override;
+    engine::RefPtr<CardOperation> handleInput(InputState* state);
+    void update(float dt) override { DrawableRegion::update(dt); }
+
+    PWKMovingCardGroup* getmovingGroup() const { return movingGroup; }
+    void setmovingGroup(PWKMovingCardGroup* group) { movingGroup = group; }
+
+private:
+    PWKMovingCardGroup* movingGroup = nullptr;
+};

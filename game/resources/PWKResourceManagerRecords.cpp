@@ -1,0 +1,153 @@
+// Records and preferences of PWKResourceManager: each value lives under its key in the
+// settings store, each write is flushed at once (except the first-play flag).
+#include "game/resources/PWKResourceManager.h"
+#include "game/resources/StoreKeys.h"
+
+#include "engine/storage/SettingsStore.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+engine::SettingsStore* store() { return engine::SettingsStore::current(); }
+
+int readInt(std::string_view key, int defaultValue) {
+    return store() ? store()->getInt(std::string(key), defaultValue) : defaultValue;
+}
+
+bool readBool(std::string_view key, bool defaultValue) {
+    return store() ? store()->getBool(std::string(key), defaultValue) : defaultValue;
+}
+
+void writeInt(std::string_view key, int value) {
+    if (store()) {
+        store()->setInt(std::string(key), value);
+        store()->flush();
+    }
+}
+
+void writeBool(std::string_view key, bool value, bool flush = true) {
+    if (store()) {
+        store()->setBool(std::string(key), value);
+        if (flush) {
+            store()->flush();
+        }
+    }
+}
+
+} // namespace
+
+int PWKResourceManager::getgameScoreWon() {
+    return gameScoreWon = readInt(storeKeys::scoresWon, 0);
+}
+void PWKResourceManager::setgameScoreWon(int value) {
+    gameScoreWon = value;
+    writeInt(storeKeys::scoresWon, value);
+}
+int PWKResourceManager::getgameScoreTime() {
+    return gameScoreTime = readInt(storeKeys::scoresBestTime, 0);
+}
+void PWKResourceManager::setgameScoreTime(int value) {
+    gameScoreTime = value;
+    writeInt(storeKeys::scoresBestTime, value);
+}
+int PWKResourceManager::getgameScoreLeastStep() {
+    return gameScoreLeastStep = readInt(storeKeys::scoresLeastMove, 0);
+}
+void PWKResourceManager::setgameScoreLeastStep(int value) {
+    gameScoreLeastStep = value;
+    writeInt(storeKeys::scoresLeastMove, value);
+}
+int PWKResourceManager::getgameScorePlayCount() {
+    return gameScorePlayCount = readInt(storeKeys::scoresPlayCount, 0);
+}
+void PWKResourceManager::setgameScorePlayCount(int value) {
+    gameScorePlayCount = value;
+    writeInt(storeKeys::scoresPlayCount, value);
+}
+void PWKResourceManager::setCurGamePlayNum(int value) {
+    curGamePlayNum = value;
+    writeInt(storeKeys::currentPlayNum, value);
+}
+int PWKResourceManager::getgameTheme() {
+    return gameTheme = readInt(storeKeys::currentBgTheme, 0);
+}
+void PWKResourceManager::setgameTheme(DESKDROP_INDEX value) {
+    gameTheme = value;
+    writeInt(storeKeys::currentBgTheme, value);
+}
+bool PWKResourceManager::getisRateUS() {
+    return isRateUS = readBool(storeKeys::isClickedRate, false);
+}
+void PWKResourceManager::setisRateUS(bool value) {
+    isRateUS = value;
+    writeBool(storeKeys::isClickedRate, value);
+}
+bool PWKResourceManager::getisMusic() {
+    return isMusic = readBool(storeKeys::musicStates, true);
+}
+void PWKResourceManager::setisMusic(bool value) {
+    isMusic = value;
+    writeBool(storeKeys::musicStates, value);
+}
+bool PWKResourceManager::getisShowHelp() {
+    return isShowHelp = readBool(storeKeys::isShowHelp, false);
+}
+void PWKResourceManager::setisShowHelp(bool value) {
+    isShowHelp = value;
+    writeBool(storeKeys::isShowHelp, value);
+}
+bool PWKResourceManager::getisFirstPlay() {
+    return isFirstPlay = readBool(storeKeys::firstPlay, true);
+}
+void PWKResourceManager::setisFirstPlay(bool value) {
+    isFirstPlay = value;
+    writeBool(storeKeys::firstPlay, value, false);
+}
+
+// Time and moves are judged apart; 0 stands for "none yet", so it is always replaced. The
+// store keeps ints, so a time beyond that range is kept as the largest int.
+bool PWKResourceManager::updateGameWinRecord(int moves, std::int64_t timeMs) {
+    setgameScorePlayCount(getgameScorePlayCount() + 1);
+    setgameScoreWon(getgameScoreWon() + 1);
+    int time = static_cast<int>(std::clamp<std::int64_t>(timeMs, INT_MIN, INT_MAX));
+    int bestTime = getgameScoreTime();
+    if (bestTime == 0 || time < bestTime) {
+        setgameScoreTime(time);
+    }
+    int leastMoves = getgameScoreLeastStep();
+    if (moves < leastMoves || leastMoves == 0) {
+        setgameScoreLeastStep(moves);
+    }
+    return true;
+}
+
+bool PWKResourceManager::updateGameLoseRecord() {
+    setgameScorePlayCount(getgameScorePlayCount() + 1);
+    return true;
+}
+
+// The cache fields stay as they were: only the store is cleared.
+void PWKResourceManager::resetGameRecords() {
+    writeInt(storeKeys::scoresWon, 0);
+    writeInt(storeKeys::scoresBestTime, 0);
+    writeInt(storeKeys::scoresLeastMove, 0);
+    writeInt(storeKeys::scoresPlayCount, 0);
+}
+
+void PWKResourceManager::saveLastGame(const std::optional<std::string>& text) {
+    if (text && store()) {
+        store()->setString(std::string(storeKeys::gameData), *text);
+        store()->flush();
+    }
+}
+
+std::optional<std::string> PWKResourceManager::loadLastGame() {
+    std::string text =
+        store() ? store()->getString(std::string(storeKeys::gameData), "0") : std::string("0");
+    if (text == "0") {
+        return std::nullopt;
+    }
+    return text;
+}

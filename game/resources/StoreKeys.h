@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The keys under which the game keeps its records and preferences in the settings store.
+namespace storeKeys {
+inline constexpr std::string_view scoresWon = "game_scores_won";
+inline constexpr std::string_view scoresBestTime = "game_scores_best_time";
+inline constexpr std::string_view scoresLeastMove = "game_scores_least_move";
+inline constexpr std::string_view scoresPlayCount = "game_scores_play_count";
+inline constexpr std::string_view gameData = "game_data";
+inline constexpr std::string_view currentPlayNum = "game_current_play_num";
+inline constexpr std::string_view currentBgTheme = "game_current_bg_theme";
+inline constexpr std::string_view isClickedRate = "is_clicked_rate";
+inline constexpr std::string_view musicStates = "game_current_music_states";
+inline constexpr std::string_view isShowHelp = "is_show_help";
+inline constexpr std::string_view firstPlay = "game_first_play";
+
+enum class ValueKind { Int, Bool, String };
+
+struct KeyInfo {
+    std::string_view key;
+    ValueKind kind;
+};
+
+// Every key with the kind of value it holds, for tools that show the store (the script
+// host's dump).
+inline constexpr std::array<KeyInfo, 11> all = {{
+    {scoresWon, ValueKind::Int},
+    {scoresBestTime, ValueKind::Int},
+    {scoresLeastMove, ValueKind::Int},
+    {scoresPlayCount, ValueKind::Int},
+    {gameData, ValueKind::String},
+    {currentPlayNum, ValueKind::Int},
+    {currentBgTheme, ValueKind::Int},
+    {isClickedRate, ValueKind::Bool},
+    {musicStates, ValueKind::Bool},
+    {isShowHelp, ValueKind::Bool},
+    {firstPlay, ValueKind::Bool},
+}};
+} // namespace storeKeys
