@@ -22,8 +22,8 @@ struct Cell {
     double x, y, w, h;  // the picture's box on the sheet
 };
 
-double fitScale(const Picture& p) {
-    return std::min({1.0, maxCellWidth / p.width, maxCellHeight / p.height});
+double fitScale(const Picture& p, int zoom) {
+    return zoom * std::min({1.0, maxCellWidth / p.width, maxCellHeight / p.height});
 }
 
 // Places the cells row by row; returns the sheet height.
@@ -68,6 +68,7 @@ void drawCell(cairo_t* cr, const Cell& c, const std::filesystem::path& resourceD
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, c.scale, c.scale);
     cairo_set_source_surface(cr, image.get(), 0, 0);
+    if (c.scale > 1) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
 
@@ -78,7 +79,7 @@ void drawCell(cairo_t* cr, const Cell& c, const std::filesystem::path& resourceD
     label.colour = hex(0xE8E8E8);
     drawText(cr, c.picture->name, c.x, c.y + c.h + 2, std::max(c.w, 150.0), 16, label);
     std::string size = std::to_string(c.picture->width) + " x " + std::to_string(c.picture->height);
-    if (c.scale < 1) size += "  (shown at " + std::to_string(static_cast<int>(c.scale * 100)) + "%)";
+    if (c.scale != 1) size += "  (shown at " + std::to_string(static_cast<int>(c.scale * 100)) + "%)";
     label.colour = hex(0x9AA0A8);
     drawText(cr, size, c.x, c.y + c.h + 17, std::max(c.w, 150.0), 14, label);
 }
@@ -86,10 +87,10 @@ void drawCell(cairo_t* cr, const Cell& c, const std::filesystem::path& resourceD
 }  // namespace
 
 void writeContactSheet(const std::vector<Picture>& pictures, const std::filesystem::path& resourceDir,
-                       const std::filesystem::path& out, const std::string& prefix) {
+                       const std::filesystem::path& out, const std::string& prefix, int zoom) {
     std::vector<Cell> cells;
     for (const Picture& p : pictures)
-        if (p.name.rfind(prefix, 0) == 0) cells.push_back({&p, fitScale(p), 0, 0, 0, 0});
+        if (p.name.rfind(prefix, 0) == 0) cells.push_back({&p, fitScale(p, zoom), 0, 0, 0, 0});
     if (cells.empty()) throw std::runtime_error("no picture is named " + prefix + "...");
     const int height = layoutCells(cells);
     Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheetWidth, height));

@@ -14,11 +14,14 @@ template <typename T> void append(std::vector<T>& all, std::vector<T> area) {
 std::vector<Picture> gatherPictures() {
     std::vector<Picture> all;
     append(all, splashPictures());
+    append(all, cardPictures());
+    append(all, fontPictures());
     return all;
 }
 
 std::vector<DataFile> gatherDataFiles() {
     std::vector<DataFile> all;
+    append(all, fontFiles());
     return all;
 }
 

@@ -1,12 +1,15 @@
 // assetgen: writes the resource pack's pictures, data files and "ImageFileMapping.plist".
 //   assetgen OUTDIR [STAMP]                      write everything into OUTDIR, then touch STAMP
-//   assetgen --contact-sheet RESDIR OUT [PREFIX]  one PNG of the written pictures
+//   assetgen --contact-sheet RESDIR OUT [PREFIX [ZOOM]]
+//                                               one PNG of the written pictures
 
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/ImageMapping.h"
 #include "tools/assetgen/Manifest.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -47,8 +50,9 @@ void writeAll(const fs::path& dir) {
 
 int run(int argc, char** argv) {
     const std::string first = argc > 1 ? argv[1] : "";
-    if (first == "--contact-sheet" && (argc == 4 || argc == 5)) {
-        writeContactSheet(manifest(), argv[2], argv[3], argc == 5 ? argv[4] : "");
+    if (first == "--contact-sheet" && argc >= 4 && argc <= 6) {
+        const int zoom = argc == 6 ? std::clamp(std::atoi(argv[5]), 1, 8) : 1;
+        writeContactSheet(manifest(), argv[2], argv[3], argc >= 5 ? argv[4] : "", zoom);
         return 0;
     }
     if (argc == 2 || argc == 3) {
@@ -56,7 +60,7 @@ int run(int argc, char** argv) {
         if (argc == 3) writeText(argv[2], "");
         return 0;
     }
-    std::cerr << "usage: assetgen OUTDIR [STAMP] | assetgen --contact-sheet RESDIR OUT [PREFIX]\n";
+    std::cerr << "usage: assetgen OUTDIR [STAMP] | assetgen --contact-sheet RESDIR OUT [PREFIX [ZOOM]]\n";
     return 2;
 }
 
