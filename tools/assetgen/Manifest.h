@@ -29,6 +29,7 @@ std::vector<Picture> settingPictures();
 std::vector<Picture> dialogPictures();  // pause, win, lose, reset and new game
 std::vector<Picture> helpPictures();
 std::vector<DataFile> fontFiles();  // the .fnt descriptions; their pages are pictures
+std::vector<Picture> fontPictures();  // the fonts' page pictures, named by their files
 
 // A picture the game asks for by logical name, stored as name + "480.png".
 Picture png(std::string name, int width, int height,

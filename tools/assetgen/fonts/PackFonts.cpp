@@ -1,0 +1,45 @@
+// The pack's three bitmap fonts. "cuyuan" is a rounded bold face: the small one labels the
+// play screen's counters and the menu's statistics, the large one the win screen's result.
+// "shuizhu" shows the menu's win rate and deal number in a plainer, heavier face. Sizes are the
+// pixel heights of the em on the 800 x 480 art, where these labels are drawn at scale 1.
+
+#include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/fonts/BitmapFont.h"
+
+namespace assetgen {
+
+namespace {
+
+std::vector<FontSpec> specs() {
+    return {
+        {"fontcuyuan24-h", "Comfortaa", "Bold", 24, 0.9, {1.5, 1, 0.8, 0.85}, 256},
+        {"fontcuyuan48-h", "Comfortaa", "Bold", 48, 1.8, {2.5, 2, 0.8, 0.82}, 512},
+        {"fontshuizhu28-h", "DejaVu Sans", "Bold", 28, 0, {2.0, 2, 0.75, 0.85}, 256},
+    };
+}
+
+const std::vector<BitmapFont>& fonts() {
+    static const std::vector<BitmapFont> all = [] {
+        std::vector<BitmapFont> built;
+        for (const FontSpec& spec : specs()) built.push_back(buildBitmapFont(spec));
+        return built;
+    }();
+    return all;
+}
+
+}  // namespace
+
+std::vector<DataFile> fontFiles() {
+    std::vector<DataFile> files;
+    for (const BitmapFont& font : fonts())
+        files.push_back({font.spec.stem + ".fnt", [&font] { return fntText(font); }});
+    return files;
+}
+
+std::vector<Picture> fontPictures() {
+    std::vector<Picture> pages;
+    for (const BitmapFont& font : fonts()) pages.push_back(pagePicture(font));
+    return pages;
+}
+
+}  // namespace assetgen
