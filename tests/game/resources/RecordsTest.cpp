@@ -1,0 +1,197 @@
+#include "tests/game/app/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing_world::GameWorld;
+
+class Records : public ::testing::Test {
+protected:
+    GameWorld world;
+    PWKResourceManager& records = *PWKResourceManager::defaultResourceManager();
+
+    struct Stats {
+        int won, played, bestTime, leastMoves;
+        bool operator==(const Stats&) const = default;
+    };
+    Stats stats() {
+        return {records.getgameScoreWon(), records.getgameScorePlayCount(),
+                records.getgameScoreTime(), records.getgameScoreLeastStep()};
+    }
+    // What a fresh manager (a new launch) reads from the same store.
+    Stats statsAfterRestart() {
+        PWKResourceManager::resetDefaultResourceManager();
+        auto& fresh = *PWKResourceManager::defaultResourceManager();
+        return {fresh.getgameScoreWon(), fresh.getgameScorePlayCount(), fresh.getgameScoreTime(),
+                fresh.getgameScoreLeastStep()};
+    }
+};
+
+struct Win {
+    int moves;
+    std::int64_t timeMs;
+    int bestTimeAfter;
+    int leastMovesAfter;
+};
+
+TEST_F(Records, WinsKeepTheBestTimeAndTheFewestMovesApart) {
+    const Win wins[] = {
+        {300, 250000, 250000, 300}, // the first win sets both
+        {200, 260000, 250000, 200}, // fewer moves, longer time
+        {250, 240000, 240000, 200}, // shorter time, more moves
+        {200, 240000, 240000, 200}, // equal: nothing changes
+        {0, 0, 0, 0},               // zero is stored, and reads as none yet
+        {90, 1000, 1000, 90},       // so the next win replaces it
+    };
+    int count = 0;
+    for (const auto& win : wins) {
+        ++count;
+        EXPECT_TRUE(records.updateGameWinRecord(win.moves, win.timeMs));
+        EXPECT_EQ(stats(), (Stats{count, count, win.bestTimeAfter, win.leastMovesAfter}))
+            << "win " << count;
+    }
+    EXPECT_EQ(statsAfterRestart(), (Stats{count, count, 1000, 90}));
+}
+
+TEST_F(Records, TimeBeyondTheStoreRangeIsKeptAsTheLongest) {
+    records.updateGameWinRecord(10, std::int64_t{1} << 40);
+    EXPECT_EQ(records.getgameScoreTime(), 2147483647);
+    records.updateGameWinRecord(10, 5000);
+    EXPECT_EQ(records.getgameScoreTime(), 5000);
+}
+
+TEST_F(Records, LossesCountAsPlayedAndResetClearsOnlyTheStatistics) {
+    records.updateGameWinRecord(120, 90000);
+    EXPECT_TRUE(records.updateGameLoseRecord());
+    EXPECT_EQ(stats(), (Stats{1, 2, 90000, 120}));
+
+    records.saveLastGame(std::string("saved table"));
+    records.setCurGamePlayNum(1234);
+    records.setgameTheme(DESKDROP_BLUE);
+    records.setisMusic(false);
+    records.resetGameRecords();
+
+    EXPECT_EQ(statsAfterRestart(), (Stats{0, 0, 0, 0}));
+    auto& fresh = *PWKResourceManager::defaultResourceManager();
+    EXPECT_EQ(fresh.loadLastGame(), "saved table");
+    EXPECT_EQ(fresh.getCurGamePlayNum(), 1234);
+    EXPECT_EQ(fresh.getgameTheme(), DESKDROP_BLUE);
+    EXPECT_FALSE(fresh.getisMusic());
+}
+
+TEST_F(Records, SavedGameIsNoneUntilWrittenAndNoTextLeavesItAlone) {
+    EXPECT_EQ(records.loadLastGame(), std::nullopt);
+    records.saveLastGame(std::string("NODATA"));
+    EXPECT_EQ(records.loadLastGame(), "NODATA");
+    records.saveLastGame(std::nullopt);
+    EXPECT_EQ(records.loadLastGame(), "NODATA");
+}
+
+TEST_F(Records, PreferencesHaveTheirDefaultsAndPersist) {
+    EXPECT_TRUE(records.getisMusic());
+    EXPECT_FALSE(records.getisShowHelp());
+    EXPECT_TRUE(records.getisFirstPlay());
+    EXPECT_FALSE(records.getisRateUS());
+    EXPECT_EQ(records.getgameTheme(), DESKDROP_GREEN);
+
+    records.setisMusic(false);
+    records.setisShowHelp(true);
+    records.setisFirstPlay(false);
+    records.setisRateUS(true);
+    PWKResourceManager::resetDefaultResourceManager();
+    auto& fresh = *PWKResourceManager::defaultResourceManager();
+    EXPECT_FALSE(fresh.getisMusic());
+    EXPECT_TRUE(fresh.getisShowHelp());
+    EXPECT_FALSE(fresh.getisFirstPlay());
+    EXPECT_TRUE(fresh.getisRateUS());
+}
+
+TEST_F(Records, CurrentDealIsDrawnOnceAndThenStable) {
+    srand48(7);
+    int first = records.getCurGamePlayNum();
+    EXPECT_GE(first, 1);
+    EXPECT_LE(first, 1000000);
+    EXPECT_TRUE(world.store().contains("game_current_play_num"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(records.getCurGamePlayNum(), first);
+    }
+    PWKResourceManager::resetDefaultResourceManager();
+    EXPECT_EQ(PWKResourceManager::defaultResourceManager()->getCurGamePlayNum(), first);
+}
+
+TEST_F(Records, RandomDealsStayInRange) {
+    srand48(11);
+    for (int i = 0; i < 1000; ++i) {
+        int deal = records.getRandomPlay();
+        ASSERT_GE(deal, 1);
+        ASSERT_LE(deal, 999999);
+    }
+}
+
+TEST_F(Records, WithoutAStoreValuesReadAsDefaultsAndWritesGoNowhere) {
+    engine::SettingsStore::install(nullptr);
+    records.updateGameWinRecord(10, 1000);
+    records.saveLastGame(std::string("x"));
+    EXPECT_EQ(stats(), (Stats{0, 0, 0, 0}));
+    EXPECT_EQ(records.loadLastGame(), std::nullopt);
+    EXPECT_TRUE(records.getisMusic());
+    engine::SettingsStore::install(&world.store());
+}
+
+// getRandomEasyPlay picks entry lrand48() % 122 of the list.
+class EasyDeals : public Records {
+protected:
+    long nextIndex(long seed) {
+        srand48(seed);
+        return lrand48() % 122;
+    }
+    int drawWithSeed(long seed) {
+        srand48(seed);
+        return records.getRandomEasyPlay();
+    }
+    static std::string listOf(int entries, int first) {
+        std::string text;
+        for (int i = 0; i < entries; ++i) {
+            text += (i ? "," : "") + std::to_string(first + i);
+        }
+        return text;
+    }
+};
+
+TEST_F(EasyDeals, PicksTheEntryTheGeneratorPointsAt) {
+    world.writeResource("PlayEasyNumList", listOf(122, 1000));
+    for (long seed : {1L, 2L, 3L, 99L}) {
+        EXPECT_EQ(drawWithSeed(seed), 1000 + nextIndex(seed)) << seed;
+    }
+}
+
+TEST_F(EasyDeals, FallsBackToDealTwo) {
+    EXPECT_EQ(drawWithSeed(1), 2) << "no list";
+    world.writeResource("PlayEasyNumList", "");
+    EXPECT_EQ(drawWithSeed(1), 2) << "empty list";
+
+    long seed = 1;
+    while (nextIndex(seed) < 10) {
+        ++seed;
+    }
+    world.writeResource("PlayEasyNumList", listOf(static_cast<int>(nextIndex(seed)), 500));
+    EXPECT_EQ(drawWithSeed(seed), 2) << "index past a short list";
+
+    long k = nextIndex(seed);
+    std::string text = listOf(static_cast<int>(k), 500) + ",x7," + listOf(5, 600);
+    world.writeResource("PlayEasyNumList", text);
+    EXPECT_EQ(drawWithSeed(seed), 2) << "entry without digits";
+
+    text = listOf(static_cast<int>(k), 500) + ",99999999999," + listOf(5, 600);
+    world.writeResource("PlayEasyNumList", text);
+    EXPECT_EQ(drawWithSeed(seed), 2) << "entry out of range";
+
+    text = listOf(static_cast<int>(k), 500) + ", 77\n," + listOf(5, 600);
+    world.writeResource("PlayEasyNumList", text);
+    EXPECT_EQ(drawWithSeed(seed), 77) << "white space around a number";
+}
+
+} // namespace
