@@ -1,0 +1,151 @@
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    SchedulerTest() {
+        driver.director().runWithScene(scene);
+        scene->addChild(node);
+    }
+
+    HeadlessDriver driver{{480, 320}};
+    RefPtr<Scene> scene = makeRef<Scene>();
+    RefPtr<Node> node = makeRef<Node>();
+};
+
+struct IntervalCase {
+    const char* name;
+    float interval;
+    int frames;
+    int fires;
+};
+
+class TimerInterval : public SchedulerTest, public ::testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(TimerInterval, FiresAsOftenAsItsIntervalAllows) {
+    int fires = 0;
+    node->schedule("t", [&](float) { ++fires; }, GetParam().interval);
+    driver.runFrames(GetParam().frames);
+    EXPECT_EQ(fires, GetParam().fires);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scheduler, TimerInterval,
+    ::testing::Values(
+        // The frame interval as the game writes it, a float a little above 1/60.
+        IntervalCase{"frameIntervalAsFloat", 1.0f / 60, 3600, 3600},
+        IntervalCase{"zeroIsEveryFrame", 0, 100, 100},
+        IntervalCase{"oneSecondBeforeItsTime", 1, 59, 0},
+        IntervalCase{"oneSecondOnTime", 1, 60, 1},
+        IntervalCase{"oneSecondForTenSeconds", 1, 600, 10},
+        IntervalCase{"everyOtherFrame", 2.0f / 60, 120, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchedulerTest, TimerIsToldTheTimeSinceItLastFired) {
+    std::vector<float> passed;
+    node->schedule("t", [&](float dt) { passed.push_back(dt); }, 0.5f);
+    driver.runFrames(60);
+    ASSERT_EQ(passed.size(), 2u);
+    EXPECT_NEAR(passed[0], 0.5f, 1e-4);
+    EXPECT_NEAR(passed[1], 0.5f, 1e-4);
+}
+
+TEST_F(SchedulerTest, SchedulingAKeyAgainChangesItsInterval) {
+    int fires = 0;
+    node->schedule("t", [&](float) { ++fires; }, 1);
+    node->schedule("t", [&](float) { fires += 10; }, 0);
+    driver.runFrames(3);
+    EXPECT_EQ(fires, 30);
+}
+
+TEST_F(SchedulerTest, TimerMayUnscheduleItselfWhileFiring) {
+    int fires = 0;
+    node->schedule("once", [&](float) {
+        ++fires;
+        node->unschedule("once");
+    });
+    driver.runFrames(5);
+    EXPECT_EQ(fires, 1);
+    EXPECT_FALSE(node->isScheduled("once"));
+}
+
+TEST_F(SchedulerTest, TimerMayReplaceItselfWhileFiring) {
+    std::vector<int> fired;
+    node->schedule("t", [&](float) {
+        fired.push_back(1);
+        node->schedule("t", [&](float) { fired.push_back(2); });
+    });
+    driver.runFrames(3);
+    EXPECT_EQ(fired, (std::vector<int>{1, 2, 2}));
+}
+
+TEST_F(SchedulerTest, TimerUnscheduledByAnEarlierOneDoesNotFire) {
+    RefPtr<Node> other = makeRef<Node>();
+    scene->addChild(other);
+    int otherFires = 0;
+    node->schedule("first", [&](float) { other->unscheduleAll(); });
+    other->schedule("second", [&](float) { ++otherFires; });
+    driver.runFrames(3);
+    EXPECT_EQ(otherFires, 0);
+}
+
+TEST_F(SchedulerTest, TimerMayRemoveItsNodeForGood) {
+    Node* raw = node.get();
+    int fires = 0;
+    raw->schedule("t", [raw, &fires](float) {
+        ++fires;
+        raw->removeFromParent();
+    });
+    node.reset();
+    driver.runFrames(3);
+    EXPECT_EQ(fires, 1);
+    EXPECT_TRUE(scene->children().empty());
+}
+
+TEST_F(SchedulerTest, TimerScheduledDuringAFrameStartsOnTheNext) {
+    RefPtr<Node> other = makeRef<Node>();
+    scene->addChild(other);
+    int late = 0;
+    node->schedule("t", [&](float) {
+        if (!other->isScheduled("late")) {
+            other->schedule("late", [&](float) { ++late; });
+        }
+    });
+    driver.runFrames(1);
+    EXPECT_EQ(late, 0);
+    driver.runFrames(1);
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(SchedulerTest, TimerOfANodeOutsideTheSceneWaitsUntilItEnters) {
+    RefPtr<Node> outside = makeRef<Node>();
+    int fires = 0;
+    outside->schedule("t", [&](float) { ++fires; });
+    driver.runFrames(5);
+    EXPECT_EQ(fires, 0);
+    scene->addChild(outside);
+    driver.runFrames(5);
+    EXPECT_EQ(fires, 5);
+}
+
+TEST(SchedulerWithoutDirector, TimersAreKeptUntilARunningSceneTakesTheNode) {
+    RefPtr<Node> node = makeRef<Node>();
+    int fires = 0;
+    node->schedule("t", [&](float) { ++fires; });
+    EXPECT_TRUE(node->isScheduled("t"));
+
+    HeadlessDriver driver({480, 320});
+    RefPtr<Scene> scene = makeRef<Scene>();
+    driver.director().runWithScene(scene);
+    scene->addChild(node);
+    driver.runFrames(2);
+    EXPECT_EQ(fires, 2);
+}
+
+} // namespace
+} // namespace engine
