@@ -147,7 +147,7 @@ void drawCrown(cairo_t* cr, double cx, double cy, double w, int points, Colour i
 void drawCourt(cairo_t* cr, double x, double y, double w, double h, int suit, int value, double k) {
     const Colour ink = suitColour(suit);
     const double fx = x + w * 0.14, fw = w * 0.72;
-    const double fy = y + h * 0.32, fh = h * 0.62;
+    const double fy = y + h * 0.345, fh = h * 0.6;
     roundedRect(cr, fx, fy, fw, fh, 4 * k);
     setVerticalGradient(cr, fy, fy + fh, isRed(suit) ? hex(0xFDEDEA) : hex(0xE9EEF6),
                         isRed(suit) ? hex(0xF6D3CC) : hex(0xCFD9E8));
@@ -165,7 +165,7 @@ void drawCourt(cairo_t* cr, double x, double y, double w, double h, int suit, in
     letter.font = "DejaVu Serif Bold";
     letter.size = fh * 0.52;
     letter.colour = ink;
-    drawText(cr, rankText(value), fx, fy + fh * 0.22, fw, fh * 0.5, letter);
+    drawText(cr, rankText(value), fx, fy + fh * (value == 11 ? 0.12 : 0.22), fw, fh * 0.5, letter);
     drawSuit(cr, suit, x + w / 2, fy + fh * 0.83, fh * 0.2);
 }
 

@@ -15,6 +15,7 @@ std::vector<Picture> gatherPictures() {
     std::vector<Picture> all;
     append(all, splashPictures());
     append(all, cardPictures());
+    append(all, playPictures());
     append(all, fontPictures());
     return all;
 }
