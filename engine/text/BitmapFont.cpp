@@ -1,0 +1,61 @@
+#include "engine/text/BitmapFont.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, RefPtr<BitmapFont>>& fonts() {
+    static std::map<std::string, RefPtr<BitmapFont>> loaded;
+    return loaded;
+}
+
+void registerPurgeHandler() {
+    static const Director* registered = nullptr;
+    Director* director = Director::current();
+    if (director != nullptr && director != registered) {
+        director->addPurgeHandler(&BitmapFont::purge);
+        registered = director;
+    }
+}
+
+} // namespace
+
+BitmapFont::BitmapFont(BitmapFontData data, std::vector<RefPtr<Texture>> pages)
+    : data_(std::move(data)), pages_(std::move(pages)) {}
+
+Texture* BitmapFont::page(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < pages_.size() ? pages_[index].get() : nullptr;
+}
+
+RefPtr<BitmapFont> BitmapFont::load(const std::string& fntName) {
+    registerPurgeHandler();
+    std::string path = FileUtils::fullPathForName(fntName);
+    auto found = fonts().find(path);
+    if (found != fonts().end()) {
+        return found->second;
+    }
+    std::optional<std::string> text = FileUtils::readFile(path);
+    std::optional<BitmapFontData> data = text ? parseBitmapFont(*text) : std::nullopt;
+    if (!data) {
+        return nullptr;
+    }
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    std::vector<RefPtr<Texture>> pages;
+    for (const std::string& page : data->pages) {
+        pages.push_back(TextureCache::shared().addImage((dir / page).string()));
+    }
+    auto font = makeRef<BitmapFont>(std::move(*data), std::move(pages));
+    fonts().emplace(path, font);
+    return font;
+}
+
+void BitmapFont::purge() { fonts().clear(); }
+
+} // namespace engine
