@@ -1,10 +1,10 @@
 #include "engine/render/Image.h"
 
+#include "engine/files/FileUtils.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -35,12 +35,8 @@ std::optional<Image> decodeImage(const void* bytes, std::size_t size) {
 }
 
 std::optional<Image> decodeImageFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodeImage(bytes.data(), bytes.size());
+    std::optional<std::string> bytes = FileUtils::readFile(path);
+    return bytes ? decodeImage(bytes->data(), bytes->size()) : std::nullopt;
 }
 
 RefPtr<Texture> makeTexture(Image image, std::string sourcePath) {
