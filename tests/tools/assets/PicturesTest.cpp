@@ -1,0 +1,196 @@
+// The written pictures themselves: sizes, the cards' legibility and colours, the felt colours,
+// and frame sets that really move.
+
+#include "PackFixture.h"
+
+#include "game/resources/PWKResourceManager.h"
+#include "tools/assetgen/ImageMapping.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+TEST(Pictures, FilesHaveTheirDeclaredSizes) {
+    for (const assetgen::Picture& p : assetgen::manifest()) {
+        SCOPED_TRACE(p.file);
+        Pixels image(p.file);
+        EXPECT_EQ(image.width, p.width);
+        EXPECT_EQ(image.height, p.height);
+    }
+}
+
+// Column cards are about 70 x 96 on the 800 x 480 screen, cell cards 57 x 78, foundation cards
+// 42 x 57; a dark mask is laid over the card at its corner and must cover it exactly.
+TEST(Pictures, CardsAndTheirMasksFitTheirPlaces) {
+    struct Place {
+        TexureType type;
+        const char* mask;
+        int width, height;
+    };
+    const Place places[] = {{TexureTypeBuild, "play_card_frontmask_normal", 70, 96},
+                            {TexureTypeStack, "play_card1_frontmask_normal", 42, 57},
+                            {TexureTypeTrans, "play_card2_frontmask_normal", 57, 78}};
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.mask);
+        const assetgen::Picture* mask = findPicture(place.mask);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->width, place.width);
+        EXPECT_EQ(mask->height, place.height);
+        for (int suit = 0; suit < 4; ++suit)
+            for (int value = 1; value <= 13; ++value) {
+                const assetgen::Picture* face = findPicture(PWKResourceManager::pokerCardFileName(suit, value, place.type));
+                ASSERT_NE(face, nullptr);
+                EXPECT_EQ(face->width, place.width);
+                EXPECT_EQ(face->height, place.height);
+            }
+    }
+    const assetgen::Picture* back = findPicture("play_bg_cardback_normal480.png");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->width, 70);
+    EXPECT_EQ(back->height, 96);
+}
+
+struct Ink {
+    int red = 0, dark = 0;
+};
+
+// Strongly red and near-black pixels in rows [top, bottom) of a picture.
+Ink inkIn(const Pixels& image, int top, int bottom) {
+    Ink ink;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Pixels::RGBA p = image.at(x, y);
+            if (p.a < 200) continue;
+            if (p.r > 150 && p.g < 90 && p.b < 90) ++ink.red;
+            if (p.r < 90 && p.g < 90 && p.b < 90) ++ink.dark;
+        }
+    return ink;
+}
+
+// A face-up column card covers all of the card below it but its top 30 pixels: the rank and
+// suit must be readable there, in red for hearts and diamonds and black for spades and clubs.
+TEST(Pictures, ColumnCardsShowRankAndSuitInTheirTopThirtyPixels) {
+    for (int suit = 0; suit < 4; ++suit)
+        for (int value = 1; value <= 13; ++value) {
+            const std::string file = PWKResourceManager::pokerCardFileName(suit, value, TexureTypeBuild);
+            SCOPED_TRACE(file);
+            Pixels image(file);
+            const Ink ink = inkIn(image, 0, 30);
+            const bool red = suit == 0 || suit == 3;
+            EXPECT_GT(red ? ink.red : ink.dark, 150);
+            EXPECT_LT(red ? ink.dark : ink.red, 5);
+        }
+}
+
+// Cards are opaque inside (no table shows through) with rounded, transparent corners.
+TEST(Pictures, CardsAreOpaqueWithRoundedCorners) {
+    for (TexureType type : {TexureTypeBuild, TexureTypeStack, TexureTypeTrans}) {
+        const std::string file = PWKResourceManager::pokerCardFileName(2, 7, type);
+        SCOPED_TRACE(file);
+        Pixels image(file);
+        EXPECT_EQ(image.at(0, 0).a, 0);
+        EXPECT_EQ(image.at(image.width - 1, image.height - 1).a, 0);
+        EXPECT_EQ(image.at(image.width / 2, image.height / 2).a, 255);
+        EXPECT_EQ(image.at(image.width / 2, 2).a, 255);
+    }
+    Pixels back("play_bg_cardback_normal480.png");
+    EXPECT_EQ(back.at(0, 0).a, 0);
+    EXPECT_EQ(back.at(35, 48).a, 255);
+}
+
+TEST(Pictures, MasksDarkenWithoutHidingTheCard) {
+    for (const char* mask : {"play_card_frontmask_normal", "play_card1_frontmask_normal", "play_card2_frontmask_normal"}) {
+        SCOPED_TRACE(mask);
+        Pixels image(findPicture(mask)->file);
+        const Pixels::RGBA centre = image.at(image.width / 2, image.height / 2);
+        EXPECT_GT(centre.a, 60);
+        EXPECT_LT(centre.a, 200);
+        EXPECT_LT(centre.r + centre.g + centre.b, 120);
+        EXPECT_EQ(image.at(0, 0).a, 0);
+    }
+}
+
+// The table colours by their persisted index: green, magenta, blue, gray, red. Each felt's
+// average colour must have the character of its word.
+TEST(Pictures, FeltsHaveTheColoursTheirNamesSay) {
+    struct Mean {
+        double r = 0, g = 0, b = 0;
+    };
+    auto mean = [](const std::string& word) {
+        Pixels image(findPicture("setting_bg_" + word + "_normal")->file);
+        Mean m;
+        for (int y = 0; y < image.height; y += 4)
+            for (int x = 0; x < image.width; x += 4) {
+                const Pixels::RGBA p = image.at(x, y);
+                m.r += p.r;
+                m.g += p.g;
+                m.b += p.b;
+            }
+        const double n = m.r + m.g + m.b;
+        return Mean{m.r / n, m.g / n, m.b / n};  // shares of the total
+    };
+    const Mean green = mean("green"), magenta = mean("magenta"), blue = mean("blue"),
+               gray = mean("gray"), red = mean("red");
+    EXPECT_GT(green.g, green.r + 0.15);
+    EXPECT_GT(green.g, green.b + 0.15);
+    EXPECT_GT(magenta.r, magenta.g + 0.1);
+    EXPECT_GT(magenta.b, magenta.g + 0.05);
+    EXPECT_GT(blue.b, blue.r + 0.15);
+    EXPECT_GT(red.r, red.g + 0.25);
+    EXPECT_GT(red.r, red.b + 0.25);
+    EXPECT_LT(std::abs(gray.r - gray.b), 0.06);
+    EXPECT_LT(std::abs(gray.g - gray.b), 0.06);
+}
+
+// Every screen's background is 480 pixels high and covers a 20:9 screen scaled to that height.
+TEST(Pictures, TablesCoverWideScreens) {
+    for (const char* word : {"green", "magenta", "blue", "gray", "red"}) {
+        const assetgen::Picture* table = findPicture(std::string("setting_bg_") + word + "_normal");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->height, 480);
+        EXPECT_GE(table->width * 9, 480 * 20);
+    }
+}
+
+bool samePixels(const Pixels& a, const Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return false;
+    cairo_surface_t* sa = a.surface.get();
+    cairo_surface_t* sb = b.surface.get();
+    const int stride = cairo_image_surface_get_stride(sa);
+    return stride == cairo_image_surface_get_stride(sb) &&
+           std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
+                       static_cast<size_t>(stride) * a.height) == 0;
+}
+
+// Each frame of an animation differs from the one before, and all frames of one animation
+// have one size (a frame animation keeps the sprite's size).
+TEST(Pictures, AnimationFramesChangeFromFrameToFrame) {
+    struct FrameSet {
+        std::string prefix;
+        int count;
+    };
+    const FrameSet sets[] = {{"play_btn_up", 9}, {"play_15min_0", 9}, {"play_30min_0", 9},
+                             {"play_45min_0", 9}, {"play_60min_0", 22}};
+    for (const FrameSet& set : sets) {
+        auto frame = [&](int i) {
+            const std::string name = set.prefix + std::to_string(i) + "_normal";
+            const assetgen::Picture* p = findPicture(name);
+            if (!p) ADD_FAILURE() << name << " is missing";
+            return p;
+        };
+        const assetgen::Picture* first = frame(1);
+        ASSERT_NE(first, nullptr);
+        for (int i = 2; i <= set.count; ++i) {
+            SCOPED_TRACE(set.prefix + std::to_string(i));
+            const assetgen::Picture* previous = frame(i - 1);
+            const assetgen::Picture* current = frame(i);
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->width, first->width);
+            EXPECT_EQ(current->height, first->height);
+            EXPECT_FALSE(samePixels(Pixels(previous->file), Pixels(current->file)));
+        }
+    }
+}
+
+}  // namespace
