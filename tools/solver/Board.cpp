@@ -1,0 +1,274 @@
+#include "tools/solver/Board.h"
+
+#include "game/play/DealGenerator.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace solver {
+
+Board Board::fromDeal(int playNumber) {
+    Board board;
+    const auto order = DealGenerator().dealOrder(playNumber);
+    for (int i = 0; i < DealGenerator::deckSize; ++i) {
+        board.pushOnColumn(i % columnCount, static_cast<Card>(order[i]));
+    }
+    return board;
+}
+
+int Board::cardsHome() const {
+    return home_[0] + home_[1] + home_[2] + home_[3];
+}
+
+int Board::cellsInUse() const {
+    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](Card c) { return c != noCard; }));
+}
+
+void Board::pushOnColumn(int column, Card card) {
+    Column& target = columns_[column];
+    target.cards[target.size++] = card;
+}
+
+void Board::putInCell(int cell, Card card) {
+    cells_[cell] = card;
+}
+
+Card Board::cardAt(const Place& from) const {
+    if (from.kind == Place::Column) {
+        return columns_[from.index].empty() ? noCard : columns_[from.index].foot();
+    }
+    return from.kind == Place::Cell ? cells_[from.index] : noCard;
+}
+
+bool Board::allows(const Move& move) const {
+    const Card card = cardAt(move.from);
+    if (card == noCard || move.from == move.to) {
+        return false;
+    }
+    switch (move.to.kind) {
+    case Place::Foundation:
+        return fitsFoundation(card);
+    case Place::Cell:
+        return cells_[move.to.index] == noCard;
+    case Place::Column:
+        break;
+    }
+    const Column& target = columns_[move.to.index];
+    return target.empty() || fitsOnColumn(target.foot(), card);
+}
+
+void Board::apply(const Move& move) {
+    Card card = noCard;
+    if (move.from.kind == Place::Column) {
+        Column& source = columns_[move.from.index];
+        card = source.cards[--source.size];
+    } else {
+        card = std::exchange(cells_[move.from.index], noCard);
+    }
+    switch (move.to.kind) {
+    case Place::Foundation:
+        ++home_[suitOf(card)];
+        break;
+    case Place::Cell:
+        cells_[move.to.index] = card;
+        break;
+    case Place::Column:
+        pushOnColumn(move.to.index, card);
+        break;
+    }
+}
+
+int Board::firstEmptyCell() const {
+    for (int i = 0; i < cellCount; ++i) {
+        if (cells_[i] == noCard) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Board::firstEmptyColumn() const {
+    for (int i = 0; i < columnCount; ++i) {
+        if (columns_[i].empty()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Board::runLength(int column) const {
+    const Column& source = columns_[column];
+    int length = source.empty() ? 0 : 1;
+    while (length < source.size &&
+           fitsOnColumn(source.cards[source.size - length - 1], source.cards[source.size - length])) {
+        ++length;
+    }
+    return length;
+}
+
+int Board::runCapacity(int maxCells, bool toEmptyColumn) const {
+    const int freeCells = std::max(0, maxCells - cellsInUse());
+    int emptyColumns = 0;
+    for (const Column& column : columns_) {
+        emptyColumns += column.empty() ? 1 : 0;
+    }
+    if (toEmptyColumn) {
+        --emptyColumns;
+    }
+    return (freeCells + 1) << std::max(0, emptyColumns);
+}
+
+void Board::apply(const Step& step) {
+    if (step.count == 1) {
+        apply(step.move);
+        return;
+    }
+    Column& source = columns_[step.move.from.index];
+    Column& target = columns_[step.move.to.index];
+    source.size = static_cast<std::uint8_t>(source.size - step.count);
+    for (int i = 0; i < step.count; ++i) {
+        target.cards[target.size++] = source.cards[source.size + i];
+    }
+}
+
+void Board::play(const Step& step, int maxCells, std::vector<Move>& made) {
+    if (step.count == 1) {
+        playOne(step.move, made);
+        return;
+    }
+    std::vector<int> spare;
+    for (int c = 0; c < columnCount; ++c) {
+        if (columns_[c].empty() && c != step.move.to.index) {
+            spare.push_back(c);
+        }
+    }
+    moveRun(step.count, step.move.from.index, step.move.to.index, spare, maxCells, made);
+}
+
+void Board::playOne(const Move& move, std::vector<Move>& made) {
+    apply(move);
+    made.push_back(move);
+}
+
+// With room for k cards in the cells, k + 1 cards move directly; each spare empty column doubles
+// that: half the run goes there, the rest to the target, then the half follows.
+void Board::moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,
+                    std::vector<Move>& made) {
+    const int freeCells = std::max(0, maxCells - cellsInUse());
+    if (count <= freeCells + 1 || spare.empty()) {
+        std::vector<int> used;
+        for (int i = 0; i < count - 1; ++i) {
+            used.push_back(firstEmptyCell());
+            playOne({{Place::Column, from}, {Place::Cell, used.back()}}, made);
+        }
+        playOne({{Place::Column, from}, {Place::Column, to}}, made);
+        for (auto it = used.rbegin(); it != used.rend(); ++it) {
+            playOne({{Place::Cell, *it}, {Place::Column, to}}, made);
+        }
+        return;
+    }
+    const int middle = spare.back();
+    spare.pop_back();
+    const int half = std::min(count - 1, (freeCells + 1) << spare.size());
+    moveRun(half, from, middle, spare, maxCells, made);
+    moveRun(count - half, from, to, spare, maxCells, made);
+    moveRun(half, middle, to, spare, maxCells, made);
+}
+
+bool Board::safeToCollect(Card card) const {
+    if (!fitsFoundation(card)) {
+        return false;
+    }
+    const int value = valueOf(card);
+    if (value <= 2) {
+        return true;
+    }
+    // The lower cards of the other colour are the only ones this card could still hold.
+    const bool red = isRed(card);
+    const int otherA = red ? 1 : 0;
+    const int otherB = red ? 2 : 3;
+    return home_[otherA] >= value - 1 && home_[otherB] >= value - 1;
+}
+
+void Board::collectSafeCards(std::vector<Move>* made) {
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (int i = 0; i < cellCount; ++i) {
+            if (cells_[i] != noCard && safeToCollect(cells_[i])) {
+                const Move move{{Place::Cell, i}, {Place::Foundation, 0}};
+                apply(move);
+                if (made) {
+                    made->push_back(move);
+                }
+                moved = true;
+            }
+        }
+        for (int c = 0; c < columnCount; ++c) {
+            while (!columns_[c].empty() && safeToCollect(columns_[c].foot())) {
+                const Move move{{Place::Column, c}, {Place::Foundation, 0}};
+                apply(move);
+                if (made) {
+                    made->push_back(move);
+                }
+                moved = true;
+            }
+        }
+    }
+}
+
+Board::Key Board::key() const {
+    Key key{};
+    std::array<Card, cellCount> cells = cells_;
+    std::sort(cells.begin(), cells.end());
+    int at = 0;
+    for (const Card card : cells) {
+        key[at++] = card == noCard ? 0 : static_cast<std::uint8_t>(card + 1);
+    }
+    std::array<const Column*, columnCount> order{};
+    for (int c = 0; c < columnCount; ++c) {
+        order[c] = &columns_[c];
+    }
+    // Top cards differ between non-empty columns; empty ones go last.
+    std::sort(order.begin(), order.end(), [](const Column* a, const Column* b) {
+        const int topA = a->empty() ? 255 : a->cards[0];
+        const int topB = b->empty() ? 255 : b->cards[0];
+        return topA < topB;
+    });
+    for (const Column* column : order) {
+        for (int i = 0; i < column->size; ++i) {
+            key[at++] = static_cast<std::uint8_t>(column->cards[i] + 1);
+        }
+        key[at++] = 0;
+    }
+    return key;
+}
+
+Board Board::fromKey(const Key& key) {
+    Board board;
+    std::array<bool, 52> present{};
+    int at = 0;
+    for (int i = 0; i < cellCount; ++i, ++at) {
+        if (key[at] != 0) {
+            board.cells_[i] = static_cast<Card>(key[at] - 1);
+            present[board.cells_[i]] = true;
+        }
+    }
+    for (int c = 0; c < columnCount; ++c, ++at) {
+        for (; key[at] != 0; ++at) {
+            const Card card = static_cast<Card>(key[at] - 1);
+            board.pushOnColumn(c, card);
+            present[card] = true;
+        }
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        int value = 1;
+        while (value <= 13 && !present[makeCard(value, suit)]) {
+            ++value;
+        }
+        board.home_[suit] = static_cast<std::uint8_t>(value - 1);
+    }
+    return board;
+}
+
+} // namespace solver

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "tools/solver/Card.h"
+#include "tools/solver/Move.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+// A position: eight columns (index 0 the top card, the last the uncovered foot), four cells and
+// the foundations as the value reached in each suit. Any card may go on a foundation slot of its
+// own suit, so per-suit heights describe the four foundations fully.
+class Board {
+public:
+    static constexpr int columnCount = 8;
+    static constexpr int cellCount = 4;
+    // Seven dealt cards plus a run from queen down to ace on a king.
+    static constexpr int columnCapacity = 19;
+
+    struct Column {
+        std::array<Card, columnCapacity> cards{};
+        std::uint8_t size = 0;
+
+        bool empty() const { return size == 0; }
+        Card foot() const { return cards[size - 1]; }
+    };
+
+    static Board fromDeal(int playNumber);
+
+    const Column& column(int index) const { return columns_[index]; }
+    Card cell(int index) const { return cells_[index]; }
+    int home(int suit) const { return home_[suit]; }
+    int cardsHome() const;
+    int cellsInUse() const;
+    // -1 when there is none.
+    int firstEmptyCell() const;
+    int firstEmptyColumn() const;
+    bool won() const { return cardsHome() == 52; }
+
+    // For building positions by hand: cards go on a column's foot or into a cell, the
+    // foundations are set per suit.
+    void pushOnColumn(int column, Card card);
+    void putInCell(int cell, Card card);
+    void setHome(int suit, int value) { home_[suit] = static_cast<std::uint8_t>(value); }
+
+    // The card a move would carry, or noCard when its source holds none.
+    Card cardAt(const Place& from) const;
+    // Whether moving the card at from to to follows the rules of a single-card move.
+    bool allows(const Move& move) const;
+    // Carries out a move the caller knows to be allowed.
+    void apply(const Move& move);
+
+    // The run at a column's foot: cards built down in alternating colours, at least the foot.
+    int runLength(int column) const;
+    // Most cards one step can carry as single-card moves with maxCells cells in use at most and
+    // the empty columns other than the target: (free cells + 1) x 2^(empty columns).
+    int runCapacity(int maxCells, bool toEmptyColumn) const;
+    // Moves the step's cards at once, as the search sees it.
+    void apply(const Step& step);
+    // Plays the step as single-card moves, never using more than maxCells cells; appends them.
+    void play(const Step& step, int maxCells, std::vector<Move>& made);
+
+    // Sends up every card that can never be needed again on the table: aces, twos, and a card
+    // whose two lower cards of the other colour are already up. Appends the moves made.
+    void collectSafeCards(std::vector<Move>* made);
+
+    // The position without the order of columns and cells: cells sorted, then the columns
+    // ordered by their top card, each ended by 0 (cards written as card + 1). The foundations
+    // follow from which cards are missing.
+    using Key = std::array<std::uint8_t, 64>;
+    Key key() const;
+    static Board fromKey(const Key& key);
+
+private:
+    bool safeToCollect(Card card) const;
+    bool fitsFoundation(Card card) const { return home_[suitOf(card)] + 1 == valueOf(card); }
+    void moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,
+                 std::vector<Move>& made);
+    void playOne(const Move& move, std::vector<Move>& made);
+
+    std::array<Column, columnCount> columns_{};
+    std::array<Card, cellCount> cells_{noCard, noCard, noCard, noCard};
+    std::array<std::uint8_t, 4> home_{};
+};
+
+} // namespace solver

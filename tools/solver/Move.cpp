@@ -1,0 +1,25 @@
+#include "tools/solver/Move.h"
+
+namespace solver {
+
+namespace {
+
+char placeLetter(const Place& place) {
+    switch (place.kind) {
+    case Place::Column:
+        return static_cast<char>('1' + place.index);
+    case Place::Cell:
+        return static_cast<char>('a' + place.index);
+    case Place::Foundation:
+        break;
+    }
+    return 'h';
+}
+
+} // namespace
+
+std::string notation(const Move& move) {
+    return {placeLetter(move.from), placeLetter(move.to)};
+}
+
+} // namespace solver

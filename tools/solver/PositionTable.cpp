@@ -1,0 +1,62 @@
+#include "tools/solver/PositionTable.h"
+
+#include <cstring>
+
+namespace solver {
+
+PositionTable::PositionTable(std::size_t capacity) : capacity_(capacity), slots_(1 << 12, 0) {}
+
+const PositionTable::Entry& PositionTable::at(std::uint32_t number) const {
+    return chunks_[number / chunkSize][number % chunkSize];
+}
+
+std::uint64_t PositionTable::hash(const Board::Key& key) {
+    std::uint64_t h = 0x243F6A8885A308D3ull;
+    for (std::size_t i = 0; i < key.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + i, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+std::uint32_t PositionTable::add(const Entry& entry) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hash(entry.key) & mask;
+    while (slots_[slot] != 0) {
+        if (at(slots_[slot] - 1).key == entry.key) {
+            return none;
+        }
+        slot = (slot + 1) & mask;
+    }
+    if (size_ >= capacity_) {
+        full_ = true;
+        return none;
+    }
+    if (size_ % chunkSize == 0) {
+        chunks_.push_back(std::make_unique_for_overwrite<Entry[]>(chunkSize));
+    }
+    const auto number = static_cast<std::uint32_t>(size_++);
+    chunks_.back()[number % chunkSize] = entry;
+    slots_[slot] = number + 1;
+    if (size_ * 2 > slots_.size()) {
+        grow();
+    }
+    return number;
+}
+
+void PositionTable::grow() {
+    std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::uint32_t number = 0; number < size_; ++number) {
+        std::size_t slot = hash(at(number).key) & mask;
+        while (slots[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots[slot] = number + 1;
+    }
+    slots_.swap(slots);
+}
+
+} // namespace solver

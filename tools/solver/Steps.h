@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/solver/Board.h"
+
+#include <vector>
+
+namespace solver {
+
+// The steps worth trying from a position. Single cards: to the foundations, onto a column, into
+// the first free cell while fewer than maxCells are in use, into the first empty column (not a
+// column's only card); cards never go from cell to cell. Runs of two or more from a column's
+// foot onto a column where their top card fits, or into an empty column (not a whole column),
+// when they fit the capacity of the single-card moves.
+void candidateSteps(const Board& board, int maxCells, std::vector<Step>& out);
+
+} // namespace solver
