@@ -45,7 +45,9 @@ Director::~Director() {
     }
     stack_.clear();
     touches_.removeAll();
-    currentDirector = nullptr;
+    if (currentDirector == this) {
+        currentDirector = nullptr;
+    }
 }
 
 Director* Director::current() { return currentDirector; }

@@ -218,7 +218,15 @@ void Node::detachFromScheduler() {
     }
 }
 
-std::uint64_t Node::currentSerial() const { return scheduler_ ? scheduler_->updateSerial() : 0; }
+// What is added now waits for the update after this serial, even on a node that joins the
+// scheduler only now.
+std::uint64_t Node::currentSerial() const {
+    if (scheduler_) {
+        return scheduler_->updateSerial();
+    }
+    Director* director = Director::current();
+    return director ? director->scheduler().updateSerial() : 0;
+}
 
 // --- Actions and timers -----------------------------------------------------------------------
 
