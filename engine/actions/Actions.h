@@ -12,6 +12,14 @@ namespace engine {
 
 // The actions the game uses. Durations are in seconds; an action reaches its end exactly
 // when its time has passed, and the time left over by one step of a sequence goes to the next.
+//
+// How moveTo(0.5, {100, 0}) from x = 0 unfolds at 60 frames a second, run before frame 1:
+//   frame  1      2      ...  29      30
+//   x      3.33   6.67   ...  96.67   100 (exactly; the action is done and dropped)
+// An action run during a frame (from a timer or a call-back) takes its first step in the next
+// frame. Relative actions (moveBy, rotateBy) and scaleTo start from the node's state when the
+// node runs them, or when it enters a running scene if it was not running then. repeat and
+// repeatForever start the inner action again each round, so moveBy rounds add up.
 RefPtr<FiniteTimeAction> moveTo(float duration, Point target);
 RefPtr<FiniteTimeAction> moveBy(float duration, Point delta);
 RefPtr<FiniteTimeAction> scaleTo(float duration, float scale);
