@@ -16,6 +16,9 @@ std::vector<Picture> gatherPictures() {
     append(all, splashPictures());
     append(all, cardPictures());
     append(all, playPictures());
+    append(all, homePictures());
+    append(all, selectPictures());
+    append(all, settingPictures());
     append(all, fontPictures());
     return all;
 }
