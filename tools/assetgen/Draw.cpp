@@ -215,7 +215,7 @@ void paintFelt(cairo_t* cr, double x, double y, double w, double h, Colour base,
     setColour(cr, base);
     cairo_fill(cr);
     // Soft mottling, then the fine fibres.
-    paintNoise(cr, x, y, w, h, 24, 0.10, random);
+    paintNoise(cr, x, y, w, h, 32, 0.055, random);
     paintNoise(cr, x, y, w, h, 1, 0.07, random);
     // A lamp over the middle of the table.
     const double cx = x + w / 2, cy = y + h * 0.45;
