@@ -26,7 +26,8 @@ public:
         int n = static_cast<int>(frames_.size());
         // The small bias puts a frame boundary that float time lands on just short of onto
         // the later frame.
-        int index = t >= 1 ? n - 1 : std::clamp(static_cast<int>(std::floor(t * n + 1e-4f)), 0, n - 1);
+        int index = static_cast<int>(std::floor(t * n + 1e-4f));
+        index = t >= 1 ? n - 1 : std::clamp(index, 0, n - 1);
         if (index != shown_) {
             shown_ = index;
             sprite->setTexture(frames_[index].texture);

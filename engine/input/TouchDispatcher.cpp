@@ -15,7 +15,8 @@ RefPtr<RefCounted> keepAlive(RefCounted* owner) {
     return owner && owner->referenceCount() > 0 ? RefPtr<RefCounted>(owner) : nullptr;
 }
 
-template <typename E> void insertByPriority(std::vector<std::shared_ptr<E>>& list, std::shared_ptr<E> e) {
+template <typename E>
+void insertByPriority(std::vector<std::shared_ptr<E>>& list, std::shared_ptr<E> e) {
     auto at = std::upper_bound(list.begin(), list.end(), e->priority,
                                [](int p, const std::shared_ptr<E>& x) { return p < x->priority; });
     list.insert(at, std::move(e));

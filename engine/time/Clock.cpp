@@ -13,7 +13,9 @@ template <typename C> std::int64_t millisecondsOf() {
 }
 } // namespace
 
-std::int64_t SystemClock::monotonicMs() const { return millisecondsOf<std::chrono::steady_clock>(); }
+std::int64_t SystemClock::monotonicMs() const {
+    return millisecondsOf<std::chrono::steady_clock>();
+}
 
 std::int64_t SystemClock::wallMs() const { return millisecondsOf<std::chrono::system_clock>(); }
 

@@ -16,7 +16,8 @@ using Log = std::vector<std::string>;
 // A handler of both kinds that writes what it sees as "<name> <event> <id>".
 class Probe : public RefCounted, public TargetedTouchDelegate, public StandardTouchDelegate {
 public:
-    Probe(Log& log, std::string name, bool claims = true) : log_(log), name_(std::move(name)), claims_(claims) {}
+    Probe(Log& log, std::string name, bool claims = true)
+        : log_(log), name_(std::move(name)), claims_(claims) {}
 
     std::function<void()> onBegan; // runs inside touchBegan / touchesBegan
 

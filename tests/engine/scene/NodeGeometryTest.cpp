@@ -59,7 +59,8 @@ TEST_P(NodeGeometry, BoundingBoxAndConversions) {
 INSTANTIATE_TEST_SUITE_P(
     Node, NodeGeometry,
     ::testing::Values(
-        GeometryCase{"plain", {20, 10}, {0, 0}, false, {5, 5}, 1, 1, 0, {5, 5, 20, 10}, {6, 7}, {1, 2}},
+        GeometryCase{"plain", {20, 10}, {0, 0}, false, {5, 5}, 1, 1, 0, {5, 5, 20, 10}, {6, 7},
+                     {1, 2}},
         GeometryCase{"centredAnchor", {20, 10}, {0.5f, 0.5f}, false, {100, 100}, 1, 1, 0,
                      {90, 95, 20, 10}, {100, 100}, {10, 5}},
         GeometryCase{"anchorIgnored", {20, 10}, {0.5f, 0.5f}, true, {100, 100}, 1, 1, 0,
