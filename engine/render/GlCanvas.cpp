@@ -2,6 +2,7 @@
 
 #include "engine/render/GlTextureUpload.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
 
@@ -111,6 +112,12 @@ void GlCanvas::endFrame() {
     flush();
     glDisable(GL_SCISSOR_TEST);
     clips_.clear();
+}
+
+void GlCanvas::renderScene(const Director& director, float contentScale, Point pixelOrigin, Colour4 clear) {
+    beginFrame(director.winSize(), contentScale, pixelOrigin, clear);
+    director.drawScene(*this);
+    endFrame();
 }
 
 unsigned GlCanvas::glNameFor(const Texture* texture) {
