@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace assetgen {
 
@@ -49,22 +50,20 @@ void unitSpade(cairo_t* cr) {
     unitStem(cr);
 }
 
+// Every part of a club turns the same way as the stem, so that with the winding fill rule
+// overlaps add up instead of cutting holes.
 void unitClub(cairo_t* cr) {
-    const double r = 0.215;
+    const double r = 0.232;
+    for (auto [x, y] : {std::pair{0.0, -0.27}, std::pair{-0.255, 0.09}, std::pair{0.255, 0.09}}) {
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, x, y, r, 0, -2 * M_PI);
+        cairo_close_path(cr);
+    }
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -0.27, r, 0, 2 * M_PI);
-    cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, -0.255, 0.09, r, 0, 2 * M_PI);
-    cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0.255, 0.09, r, 0, 2 * M_PI);
-    cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0, -0.12);
-    cairo_line_to(cr, 0.12, 0.08);
-    cairo_line_to(cr, 0, 0.2);
-    cairo_line_to(cr, -0.12, 0.08);
+    cairo_move_to(cr, 0, -0.16);
+    cairo_line_to(cr, -0.17, 0.08);
+    cairo_line_to(cr, 0, 0.22);
+    cairo_line_to(cr, 0.17, 0.08);
     cairo_close_path(cr);
     unitStem(cr);
 }
