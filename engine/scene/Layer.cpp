@@ -53,9 +53,8 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    if (touchEnabled_) {
-        unregister(this);
-    }
+    // Always: an override of onEnter may have registered without enabling touches.
+    unregister(this);
     Node::onExit();
 }
 

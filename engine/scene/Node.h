@@ -106,7 +106,8 @@ public:
 
     // Drawing: children with z < 0, this node, then the other children, under the given
     // parent-to-world transform. An invisible node draws nothing, nor do its children.
-    void visit(Canvas& canvas, const Affine& parentToWorld) const;
+    // Overridden by views that wrap the traversal (a clip around their children).
+    virtual void visit(Canvas& canvas, const Affine& parentToWorld) const;
     virtual void draw(Canvas& canvas, const Affine& nodeToWorld) const;
 
 private:
