@@ -19,6 +19,7 @@ std::vector<Picture> gatherPictures() {
     append(all, homePictures());
     append(all, selectPictures());
     append(all, settingPictures());
+    append(all, dialogPictures());
     append(all, fontPictures());
     return all;
 }

@@ -22,6 +22,17 @@ void drawTitle(cairo_t* cr, const std::string& text, double x, double y, double 
     drawText(cr, text, x, y, w, h, title);
 }
 
+void drawPanelTitle(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
+                    double size) {
+    TextStyle title;
+    title.font = "DejaVu Serif Bold";
+    title.size = size;
+    title.colour = hex(0x7A2410);
+    title.outline = 0.8;
+    title.outlineColour = withAlpha(palette::gold, 0.5);
+    drawText(cr, text, x, y, w, h, title);
+}
+
 void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                    double size) {
     TextStyle body;

@@ -24,6 +24,9 @@ double menuY(double designY);
 // A gold serif title with a dark rim, centred in the box.
 void drawTitle(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                double size);
+// A dialog's title on its cream panel: dark red-brown, centred in the box.
+void drawPanelTitle(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
+                    double size);
 // Body text on a cream panel: dark ink, wrapped, centred.
 void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                    double size);

@@ -186,11 +186,11 @@ void paintCardFan(cairo_t* cr, int w, int h) {
     const double cw = 78, ch = 108;
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, w * 0.55, h + 40);
+        cairo_translate(cr, w * 0.55, h + 10);
         cairo_rotate(cr, radians(-33 + 22 * i));
-        auto outline = [&](cairo_t* c) { cardOutline(c, -cw / 2, -ch - 62, cw, ch); };
+        auto outline = [&](cairo_t* c) { cardOutline(c, -cw / 2, -ch - 40, cw, ch); };
         dropShadow(cr, outline, 2, 3, 6, 0.4);
-        drawCardFace(cr, -cw / 2, -ch - 62, cw, ch, suits[i], values[i]);
+        drawCardFace(cr, -cw / 2, -ch - 40, cw, ch, suits[i], values[i]);
         cairo_restore(cr);
     }
 }
@@ -220,17 +220,18 @@ ButtonIcon noteIcon(bool struck) {
 }
 
 std::vector<Picture> musicButton() {
-    const int w = 186, h = 64;
+    // Narrow enough to stand beside the pause screen's buttons on an 800 px wide screen.
+    const int w = 152, h = 60;
     return {
         png("setting_btn_music_normal", w, h,
             [](cairo_t* cr, int pw, int ph) {
                 drawButton(cr, 0, 0, pw, ph, "", ButtonState::Normal, greenButton(),
-                           iconAndLabel(noteIcon(false), "Music On", 24));
+                           iconAndLabel(noteIcon(false), "Music On", 19));
             }),
         png("setting_btn_music_selected", w, h,
             [](cairo_t* cr, int pw, int ph) {
                 drawButton(cr, 0, 0, pw, ph, "", ButtonState::Selected, greyButton(),
-                           iconAndLabel(noteIcon(true), "Music Off", 24));
+                           iconAndLabel(noteIcon(true), "Music Off", 19));
             }),
     };
 }
