@@ -17,7 +17,7 @@ inline const std::array<TableColour, 5> tableColours{{
     {"green", hex(0x1D7A3C)},
     {"magenta", hex(0x8C2468)},
     {"blue", hex(0x1E5194)},
-    {"gray", hex(0x56616C)},
+    {"gray", hex(0x5E6469)},
     {"red", hex(0x9C2424)},
 }};
 
