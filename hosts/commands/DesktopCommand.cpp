@@ -1,0 +1,10 @@
+#include "hosts/commands/Commands.h"
+
+#include "game/app/GameApp.h"
+#include "hosts/desktop/DesktopProgram.h"
+
+#include <iostream>
+
+int runDesktop(const std::vector<std::string>& args) {
+    return hosts::runDesktopProgram(args, [] { return std::make_unique<GameApp>(); }, std::cerr);
+}

@@ -1,0 +1,120 @@
+#include "hosts/desktop/DesktopLoop.h"
+
+#include "engine/host/Application.h"
+#include "engine/scene/Director.h"
+#include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/Letterbox.h"
+
+namespace hosts {
+
+namespace {
+// How long the loop sleeps in the background before looking at the window again.
+constexpr int kBackgroundWaitMs = 100;
+} // namespace
+
+DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director, engine::Application& app)
+    : window_(window), director_(director), app_(app), touches_(director.touchDispatcher()),
+      input_(director.winSize()) {
+    input_.setWindowSize(window.windowSize());
+}
+
+void DesktopLoop::run() {
+    while (!closed_ && !director_.hasEnded()) {
+        SDL_Event event;
+        if (background_.inBackground()) {
+            if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) {
+                handle(event);
+            }
+        }
+        while (SDL_PollEvent(&event)) {
+            handle(event);
+        }
+        if (!closed_ && !background_.inBackground()) {
+            frame();
+        }
+    }
+    if (!background_.inBackground()) {
+        app_.applicationDidEnterBackground();
+    }
+}
+
+void DesktopLoop::handle(const SDL_Event& event) {
+    if (input_.handle(event, touches_)) {
+        return;
+    }
+    switch (event.type) {
+    case SDL_QUIT:
+        closed_ = true;
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
+                                  event.key.keysym.sym == SDLK_BACKSPACE ||
+                                  event.key.keysym.sym == SDLK_AC_BACK)) {
+            director_.backKey();
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        apply(background_.minimised());
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        apply(background_.restored());
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        apply(background_.focusLost());
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        apply(background_.focusGained());
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        input_.setWindowSize(window_.windowSize());
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // A window uncovered while the program is in the background still shows its picture.
+        if (background_.inBackground()) {
+            draw();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopLoop::apply(BackgroundTracker::Change change) {
+    if (change == BackgroundTracker::Change::ToBackground) {
+        input_.cancelAll(touches_);
+        app_.applicationDidEnterBackground();
+    } else if (change == BackgroundTracker::Change::ToForeground) {
+        pacer_.restart();
+        app_.applicationWillEnterForeground();
+    }
+}
+
+void DesktopLoop::frame() {
+    double dt = pacer_.waitForNextFrame(director_.animationInterval());
+    director_.mainLoop(dt);
+    if (!director_.hasEnded()) {
+        draw();
+    }
+}
+
+void DesktopLoop::draw() {
+    engine::Size drawable = window_.drawableSize();
+    Letterbox box = Letterbox::fit(director_.winSize(), drawable);
+    director_.setContentScaleFactor(box.scale);
+    canvas_.beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
+    director_.drawScene(canvas_);
+    canvas_.endFrame();
+    window_.swapBuffers();
+}
+
+} // namespace hosts

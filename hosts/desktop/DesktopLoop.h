@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/GlCanvas.h"
+#include "hosts/desktop/BackgroundTracker.h"
+#include "hosts/desktop/DispatcherTouchSink.h"
+#include "hosts/desktop/FramePacer.h"
+#include "hosts/desktop/SdlTouchInput.h"
+
+#include <SDL.h>
+
+namespace engine {
+class Application;
+class Director;
+} // namespace engine
+
+namespace hosts {
+
+class DesktopWindow;
+
+// The desktop's main loop, until the window is closed or the Director ends.
+//
+// Each turn: the waiting window events (touches, back key, background and foreground), then,
+// unless the program is in the background, one frame when it is due: mainLoop, draw, swap.
+// In the background no frame runs, as on a phone whose activity is paused; the loop only
+// waits for the window to come back. Leaving the loop while in the foreground first sends
+// the application to the background, so that closing the window saves the game as leaving
+// the app on a phone does.
+class DesktopLoop {
+public:
+    DesktopLoop(DesktopWindow& window, engine::Director& director, engine::Application& app);
+
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void apply(BackgroundTracker::Change change);
+    void frame();
+    void draw();
+
+    DesktopWindow& window_;
+    engine::Director& director_;
+    engine::Application& app_;
+    DispatcherTouchSink touches_;
+    SdlTouchInput input_;
+    BackgroundTracker background_;
+    FramePacer pacer_;
+    engine::GlCanvas canvas_;
+    bool closed_ = false;
+};
+
+} // namespace hosts

@@ -1,0 +1,90 @@
+#include "hosts/desktop/DesktopProgram.h"
+
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/SettingsStore.h"
+#include "hosts/common/DataDirectory.h"
+#include "hosts/common/HostOptions.h"
+#include "hosts/common/HostPaths.h"
+#include "hosts/common/InstalledServices.h"
+#include "hosts/common/ResourceCheck.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/DesktopLoop.h"
+#include "hosts/desktop/DesktopWindow.h"
+
+#include <cstdlib>
+
+namespace hosts {
+
+namespace {
+
+constexpr const char* kUsage = "usage: tableau [--window WxH] [--resources DIR] [--data-dir DIR]";
+
+std::unique_ptr<engine::SettingsStore> openStore(const HostOptions& options, std::ostream& err) {
+    std::filesystem::path dir = options.dataDir.value_or(
+        desktopDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    std::string error;
+    if (!prepareDataDirectory(dir, &error)) {
+        // The game still runs; only nothing it records outlives the window.
+        err << "tableau: " << error << "; records and settings will not be kept\n";
+    }
+    return engine::SettingsStore::open(settingsFileIn(dir));
+}
+
+// The application and the Director, ended in the order that keeps each scene's exit inside a
+// living application: scenes first, then the application.
+int runWindow(DesktopWindow& window, const HostOptions& options,
+              const ApplicationFactory& makeApplication, std::ostream& err) {
+    std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
+    warnWithoutResources(resources, err);
+    std::unique_ptr<engine::SettingsStore> store = openStore(options, err);
+    engine::SdlMixerAudio audio;
+    DesktopHost host(err);
+    auto director = std::make_unique<engine::Director>(options.window);
+    InstalledServices services({store.get(), &audio, &host, resources});
+    std::unique_ptr<engine::Application> app = makeApplication();
+    if (!app || !app->applicationDidFinishLaunching()) {
+        err << "tableau: the program did not start\n";
+        director.reset();
+        return 1;
+    }
+    DesktopLoop(window, *director, *app).run();
+    director.reset();
+    app.reset();
+    store->flush();
+    return 0;
+}
+
+} // namespace
+
+int runDesktopProgram(const std::vector<std::string>& args, const ApplicationFactory& makeApplication,
+                      std::ostream& err) {
+    ParsedOptions parsed = parseHostOptions(args, {800, 480});
+    if (!parsed.error.empty() || !parsed.options.positional.empty()) {
+        err << "tableau: "
+            << (parsed.error.empty() ? "unknown command " + parsed.options.positional.front()
+                                     : parsed.error)
+            << "\n" << kUsage << "\n       tableau script FILE | deal N | solve N\n";
+        return 2;
+    }
+    DesktopWindow::Failure failure = DesktopWindow::Failure::None;
+    std::string error;
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(parsed.options.window, &failure, &error);
+    if (window && !DesktopWindow::showsWindows(window->videoDriver())) {
+        failure = DesktopWindow::Failure::NoDisplay;
+        error = std::string("SDL's ") + window->videoDriver() + " video driver shows no window";
+        window.reset();
+    }
+    if (!window) {
+        if (failure == DesktopWindow::Failure::NoDisplay) {
+            err << "tableau: no display to open a window on (" << error
+                << "); to run without one: tableau script FILE\n";
+        } else {
+            err << "tableau: cannot open a GL ES 2 window: " << error << '\n';
+        }
+        return 1;
+    }
+    return runWindow(*window, parsed.options, makeApplication, err);
+}
+
+} // namespace hosts

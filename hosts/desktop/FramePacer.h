@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+
+namespace hosts {
+
+// Keeps frames at a steady interval of real time. Each frame is due one interval after the
+// previous one was due, so short oversleeps do not add up; after a long stall (a dragged
+// window, a debugger) the schedule starts again from now instead of racing to catch up.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Sleeps until the next frame is due; returns the seconds since the previous frame, at
+    // most kMaxStep (one interval for the first frame after a restart).
+    double waitForNextFrame(double interval);
+    // Forgets the schedule (after the program was in the background).
+    void restart() { started_ = false; }
+
+    static constexpr double kMaxStep = 0.25;
+
+private:
+    bool started_ = false;
+    Clock::time_point due_;
+    Clock::time_point previous_;
+};
+
+} // namespace hosts

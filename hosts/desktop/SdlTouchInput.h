@@ -1,0 +1,49 @@
+#pragma once
+
+#include "hosts/desktop/Letterbox.h"
+#include "hosts/desktop/TouchSink.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace hosts {
+
+// Turns SDL's mouse and finger events into touches in window points, as a phone's screen
+// would give them: the left mouse button is touch 0, each finger gets the smallest free id
+// from 1 on. A touch starts only on the picture, not on the bars around it, and is held to
+// the picture's edges while it moves, as a finger is held to a screen's. Mouse events that
+// SDL makes up from fingers are ignored, so a finger is not counted twice.
+class SdlTouchInput {
+public:
+    explicit SdlTouchInput(engine::Size points) : points_(points) {}
+
+    // The window's size in SDL's window coordinates, which mouse events use.
+    void setWindowSize(engine::Size window);
+
+    // Handles the event when it is a mouse or finger event; false for any other event.
+    bool handle(const SDL_Event& event, TouchSink& sink);
+    // Ends every touch still down with a cancel (the window went to the background).
+    void cancelAll(TouchSink& sink);
+
+private:
+    struct Active {
+        int id;
+        engine::Point last;
+    };
+    bool inPicture(engine::Point p) const;
+    engine::Point clamped(engine::Point p) const;
+    engine::Point fromWindow(float x, float y) const;
+    int freeFingerId() const;
+    void begin(Sint64 key, int id, engine::Point p, TouchSink& sink);
+    void move(Sint64 key, engine::Point p, TouchSink& sink);
+    void end(Sint64 key, engine::Point p, TouchSink& sink);
+
+    engine::Size points_;
+    engine::Size window_;
+    Letterbox box_;
+    // By SDL finger id; the mouse is kMouseKey.
+    std::map<Sint64, Active> active_;
+};
+
+} // namespace hosts

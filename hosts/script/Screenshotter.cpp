@@ -1,0 +1,39 @@
+#include "hosts/script/Screenshotter.h"
+
+#include "engine/scene/Director.h"
+
+#include <cmath>
+
+namespace hosts {
+
+bool Screenshotter::ready(const engine::Director& director, std::string* error) {
+    if (context_) {
+        context_->bind();
+        return true;
+    }
+    engine::Size size = director.winSize();
+    context_ = engine::OffscreenContext::create(static_cast<int>(std::lround(size.width)),
+                                                static_cast<int>(std::lround(size.height)), error);
+    if (!context_) {
+        return false;
+    }
+    canvas_ = std::make_unique<engine::GlCanvas>();
+    return true;
+}
+
+bool Screenshotter::write(const engine::Director& director, const std::string& file,
+                          std::string* error) {
+    if (!ready(director, error)) {
+        return false;
+    }
+    canvas_->beginFrame(director.winSize(), 1);
+    director.drawScene(*canvas_);
+    canvas_->endFrame();
+    if (!context_->writePng(file)) {
+        *error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
+} // namespace hosts

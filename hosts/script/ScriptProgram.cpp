@@ -1,0 +1,102 @@
+#include "hosts/script/ScriptProgram.h"
+
+#include "hosts/common/DataDirectory.h"
+#include "hosts/common/HostOptions.h"
+#include "hosts/common/HostPaths.h"
+#include "hosts/common/ResourceCheck.h"
+#include "hosts/common/TemporaryDirectory.h"
+#include "hosts/script/ScriptParser.h"
+#include "hosts/script/ScriptRunner.h"
+#include "hosts/script/ScriptSession.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace hosts {
+
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr int kCannotStart = 1;
+constexpr const char* kUsage =
+    "usage: tableau script FILE [--window WxH] [--resources DIR] [--data-dir DIR]";
+
+std::optional<std::string> readScript(const std::string& file, std::string* error) {
+    std::error_code failure;
+    if (std::filesystem::is_directory(file, failure)) {
+        *error = "it is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        *error = "read error";
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
+int runScriptProgram(const std::vector<std::string>& args, const ApplicationFactory& makeApplication,
+                     const std::function<void(ScriptSession&)>& addFields, std::ostream& out,
+                     std::ostream& err) {
+    ParsedOptions parsed = parseHostOptions(args, {480, 320});
+    if (!parsed.error.empty() || parsed.options.positional.size() != 1) {
+        err << "tableau script: "
+            << (parsed.error.empty() ? "one script file wanted" : parsed.error) << "\n"
+            << kUsage << '\n';
+        return kBadUsage;
+    }
+    const HostOptions& options = parsed.options;
+    const std::string& file = options.positional.front();
+    std::string error;
+    std::optional<std::string> text = readScript(file, &error);
+    if (!text) {
+        err << "tableau script: cannot read " << file << ": " << error << '\n';
+        return kBadUsage;
+    }
+    ParsedScript script = parseScript(*text);
+    if (script.errorLine) {
+        err << "line " << script.errorLine << ": " << script.error << '\n';
+        return kBadUsage;
+    }
+
+    std::unique_ptr<TemporaryDirectory> temporary;
+    std::filesystem::path dataDir;
+    if (options.dataDir) {
+        dataDir = *options.dataDir;
+        if (!prepareDataDirectory(dataDir, &error)) {
+            err << "tableau script: " << error << '\n';
+            return kCannotStart;
+        }
+    } else {
+        temporary = TemporaryDirectory::create(&error);
+        if (!temporary) {
+            err << "tableau script: " << error << '\n';
+            return kCannotStart;
+        }
+        dataDir = temporary->path();
+    }
+    std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
+    warnWithoutResources(resources, err);
+
+    ScriptSession session({options.window, resources, dataDir}, makeApplication);
+    if (!session.launched()) {
+        err << "tableau script: the program did not start\n";
+        return kCannotStart;
+    }
+    addFields(session);
+    return ScriptRunner(session, out, err).run(script.steps);
+}
+
+} // namespace hosts

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hosts/script/ScriptStep.h"
+
+#include <ostream>
+#include <vector>
+
+namespace hosts {
+
+class ScriptSession;
+
+// Carries out a parsed script's steps on a session, in order. Dump lines go to `out`; the
+// reason a run stops early goes to `err` as "line N: ...".
+class ScriptRunner {
+public:
+    enum Status { kDone = 0, kFailed = 1 };
+
+    ScriptRunner(ScriptSession& session, std::ostream& out, std::ostream& err)
+        : session_(session), out_(out), err_(err) {}
+
+    // kDone when every step ran, `quit` was reached or the program ended itself (the Director
+    // ended, as the back key on the main menu does); kFailed when a step could not be done.
+    Status run(const std::vector<ScriptStep>& steps);
+
+private:
+    // False when the run stops here.
+    bool step(const ScriptStep& step, Status* status);
+
+    ScriptSession& session_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+} // namespace hosts

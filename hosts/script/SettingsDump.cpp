@@ -1,0 +1,29 @@
+#include "hosts/script/SettingsDump.h"
+
+#include "engine/storage/SettingsStore.h"
+
+namespace hosts {
+
+nlohmann::ordered_json settingsDump(const engine::SettingsStore& store,
+                                    const std::vector<SettingsKey>& keys) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const SettingsKey& key : keys) {
+        if (!store.contains(key.key)) {
+            continue;
+        }
+        switch (key.kind) {
+        case SettingsKey::Kind::Int:
+            object[key.key] = store.getInt(key.key, 0);
+            break;
+        case SettingsKey::Kind::Bool:
+            object[key.key] = store.getBool(key.key, false);
+            break;
+        case SettingsKey::Kind::String:
+            object[key.key] = store.getString(key.key, "");
+            break;
+        }
+    }
+    return object;
+}
+
+} // namespace hosts
