@@ -78,7 +78,7 @@ void Menu::touchEnded(Touch& touch) {
     if (!tracked_ || touch.id != trackedTouch_) {
         return;
     }
-    RefPtr<Menu> keepMenu(this);
+    RefPtr<Menu> keepMenu(referenceCount() > 0 ? this : nullptr);
     RefPtr<MenuItemImage> item = tracked_;
     bool inside = item->containsWorldPoint(touch.location);
     dropPress();

@@ -84,9 +84,10 @@ void MenuItemImage::activate() {
     if (!enabled_ || !handler_) {
         return;
     }
-    // A copy: the handler may replace itself, or remove this button.
+    // A copy: the handler may replace itself, or remove this button. A button that nothing
+    // owns yet is not counted here: letting go of the count would destroy it.
     Handler handler = handler_;
-    RefPtr<MenuItemImage> keep(this);
+    RefPtr<MenuItemImage> keep(referenceCount() > 0 ? this : nullptr);
     handler(*this);
 }
 
