@@ -38,7 +38,8 @@ RefPtr<Scene> sceneOfSprites(bool grouped) {
     for (int i = 0; i < kSprites; ++i) {
         int t = grouped ? i * kTextures / kSprites : i % kTextures;
         auto sprite = makeRef<Sprite>(textures[t]);
-        sprite->setPosition(static_cast<float>(40 + (i * 37) % 720), static_cast<float>(50 + (i * 53) % 380));
+        sprite->setPosition(static_cast<float>(40 + (i * 37) % 720),
+                            static_cast<float>(50 + (i * 53) % 380));
         sprite->setRotation(static_cast<float>(i % 7) - 3);
         scene->addChild(sprite);
     }
@@ -63,8 +64,12 @@ void drawFrames(benchmark::State& state, bool grouped) {
     state.counters["draw_calls_per_frame"] = canvas.drawCalls();
 }
 
-void BM_RenderFrame150Sprites3Textures(benchmark::State& state) { drawFrames(state, true); }
-void BM_RenderFrame150SpritesInterleaved(benchmark::State& state) { drawFrames(state, false); }
+void BM_RenderFrame150Sprites3Textures(benchmark::State& state) {
+    drawFrames(state, true);
+}
+void BM_RenderFrame150SpritesInterleaved(benchmark::State& state) {
+    drawFrames(state, false);
+}
 
 BENCHMARK(BM_RenderFrame150Sprites3Textures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame150SpritesInterleaved)->Unit(benchmark::kMillisecond);

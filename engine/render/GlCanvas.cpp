@@ -36,7 +36,9 @@ GlCanvas::GlCanvas() {
     vertices_.reserve(kMaxQuads * 4);
 }
 
-GlCanvas::~GlCanvas() { destroyGlObjects(); }
+GlCanvas::~GlCanvas() {
+    destroyGlObjects();
+}
 
 void GlCanvas::createGlObjects() {
     program_ = std::make_unique<GlProgram>();
@@ -51,8 +53,9 @@ void GlCanvas::createGlObjects() {
         }
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -93,7 +96,8 @@ void GlCanvas::beginFrame(Size worldPoints, float contentScale, Point pixelOrigi
     glDisable(GL_CULL_FACE);
     glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(static_cast<GLint>(std::lround(origin_.x)), static_cast<GLint>(std::lround(origin_.y)),
+    glViewport(static_cast<GLint>(std::lround(origin_.x)),
+               static_cast<GLint>(std::lround(origin_.y)),
                static_cast<GLsizei>(std::lround(world_.width * scale_)),
                static_cast<GLsizei>(std::lround(world_.height * scale_)));
     glEnable(GL_BLEND);
@@ -114,7 +118,8 @@ void GlCanvas::endFrame() {
     clips_.clear();
 }
 
-void GlCanvas::renderScene(const Director& director, float contentScale, Point pixelOrigin, Colour4 clear) {
+void GlCanvas::renderScene(const Director& director, float contentScale, Point pixelOrigin,
+                           Colour4 clear) {
     beginFrame(director.winSize(), contentScale, pixelOrigin, clear);
     director.drawScene(*this);
     endFrame();
@@ -146,10 +151,13 @@ void GlCanvas::drawQuad(const Texture* texture, const Rect& source, const Rect& 
         v1 = source.maxY() / texture->pixelHeight();
     }
     std::uint8_t a = colour.a;
-    std::uint8_t r = premultiply(colour.r, a), g = premultiply(colour.g, a), b = premultiply(colour.b, a);
+    std::uint8_t r = premultiply(colour.r, a), g = premultiply(colour.g, a),
+                 b = premultiply(colour.b, a);
     // Order: bottom-left, bottom-right, top-left, top-right (two triangles 0-1-2, 2-1-3).
-    const Point corners[4] = {{quad.minX(), quad.minY()}, {quad.maxX(), quad.minY()},
-                              {quad.minX(), quad.maxY()}, {quad.maxX(), quad.maxY()}};
+    const Point corners[4] = {{quad.minX(), quad.minY()},
+                              {quad.maxX(), quad.minY()},
+                              {quad.minX(), quad.maxY()},
+                              {quad.maxX(), quad.maxY()}};
     const float us[4] = {u0, u1, u0, u1};
     const float vs[4] = {v1, v1, v0, v0};
     for (int i = 0; i < 4; ++i) {
@@ -204,7 +212,8 @@ void GlCanvas::applyClip() {
     auto x1 = std::lround(origin_.x + c.maxX() * scale_);
     auto y1 = std::lround(origin_.y + c.maxY() * scale_);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(std::max(0L, x1 - x0)),
+    glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0),
+              static_cast<GLsizei>(std::max(0L, x1 - x0)),
               static_cast<GLsizei>(std::max(0L, y1 - y0)));
 }
 

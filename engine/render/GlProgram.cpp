@@ -78,7 +78,8 @@ GlProgram::~GlProgram() {
 
 void GlProgram::use(float worldWidth, float worldHeight) const {
     glUseProgram(program_);
-    glUniform2f(scaleUniform_, worldWidth > 0 ? 2 / worldWidth : 0, worldHeight > 0 ? 2 / worldHeight : 0);
+    glUniform2f(scaleUniform_, worldWidth > 0 ? 2 / worldWidth : 0,
+                worldHeight > 0 ? 2 / worldHeight : 0);
     glUniform1i(samplerUniform_, 0);
 }
 

@@ -18,7 +18,8 @@ struct StbFree {
 } // namespace
 
 std::optional<Image> decodeImage(const void* bytes, std::size_t size) {
-    if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    if (bytes == nullptr || size == 0 ||
+        size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
     int w = 0;
@@ -40,10 +41,12 @@ std::optional<Image> decodeImageFile(const std::string& path) {
 }
 
 RefPtr<Texture> makeTexture(Image image, std::string sourcePath) {
-    return makeRef<Texture>(image.width, image.height, std::move(image.rgba), std::move(sourcePath));
+    return makeRef<Texture>(image.width, image.height, std::move(image.rgba),
+                            std::move(sourcePath));
 }
 
-bool writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+bool writePng(const std::string& path, int width, int height,
+              const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         return false;
     }

@@ -26,6 +26,7 @@ std::optional<Image> decodeImage(const void* bytes, std::size_t size);
 RefPtr<Texture> makeTexture(Image image, std::string sourcePath = {});
 
 // Writes RGBA rows (top first) as a PNG; false when the file cannot be written.
-bool writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
+bool writePng(const std::string& path, int width, int height,
+              const std::vector<std::uint8_t>& rgba);
 
 } // namespace engine

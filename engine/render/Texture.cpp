@@ -23,10 +23,16 @@ void Texture::setGlName(unsigned name) const {
     glGeneration_ = glGeneration;
 }
 
-void Texture::forgetAllGlNames() { ++glGeneration; }
+void Texture::forgetAllGlNames() {
+    ++glGeneration;
+}
 
-unsigned Texture::currentGlGeneration() { return glGeneration; }
+unsigned Texture::currentGlGeneration() {
+    return glGeneration;
+}
 
-void Texture::setGlNameDeleter(GlNameDeleter deleter) { glNameDeleter = deleter; }
+void Texture::setGlNameDeleter(GlNameDeleter deleter) {
+    glNameDeleter = deleter;
+}
 
 } // namespace engine

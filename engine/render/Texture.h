@@ -13,7 +13,7 @@ namespace engine {
 // GL texture made from them. Pixels are kept so the GL texture can be made again after the
 // GL context is lost.
 class Texture : public RefCounted {
-public:
+  public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath = {});
     ~Texture() override;
 
@@ -25,7 +25,8 @@ public:
     // False when the pixels do not fill width x height; such a texture is never drawn.
     bool hasValidPixels() const {
         return width_ > 0 && height_ > 0 &&
-               rgba_.size() == static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+               rgba_.size() ==
+                   static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     }
 
     // The GL name, 0 until the renderer uploads the pixels, and 0 again after a context loss.
@@ -42,7 +43,7 @@ public:
     using GlNameDeleter = void (*)(unsigned name);
     static void setGlNameDeleter(GlNameDeleter deleter);
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint8_t> rgba_;

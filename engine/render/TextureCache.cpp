@@ -23,7 +23,9 @@ TextureCache& TextureCache::shared() {
     return *slot;
 }
 
-void TextureCache::resetShared() { sharedSlot().reset(); }
+void TextureCache::resetShared() {
+    sharedSlot().reset();
+}
 
 RefPtr<Texture> TextureCache::addImage(const std::string& name) {
     registerPurgeHandler();
@@ -54,9 +56,13 @@ void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+}
 
-void TextureCache::reloadAll() { Texture::forgetAllGlNames(); }
+void TextureCache::reloadAll() {
+    Texture::forgetAllGlNames();
+}
 
 // The handler reaches the cache through shared(), never through `this`, so a Director that
 // outlives a reset cache does not call into a destroyed one.

@@ -31,7 +31,8 @@ BitmapFont::BitmapFont(BitmapFontData data, std::vector<RefPtr<Texture>> pages)
     : data_(std::move(data)), pages_(std::move(pages)) {}
 
 Texture* BitmapFont::page(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < pages_.size() ? pages_[index].get() : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < pages_.size() ? pages_[index].get()
+                                                                         : nullptr;
 }
 
 RefPtr<BitmapFont> BitmapFont::load(const std::string& fntName) {
@@ -56,6 +57,8 @@ RefPtr<BitmapFont> BitmapFont::load(const std::string& fntName) {
     return font;
 }
 
-void BitmapFont::purge() { fonts().clear(); }
+void BitmapFont::purge() {
+    fonts().clear();
+}
 
 } // namespace engine

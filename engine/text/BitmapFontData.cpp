@@ -13,7 +13,9 @@ struct Line {
     std::map<std::string_view, std::string_view> values;
 };
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 Line splitLine(std::string_view s) {
     Line line;
@@ -61,7 +63,8 @@ Line splitLine(std::string_view s) {
 }
 
 // An integer value of the line, within limits; nothing when missing or not a number.
-std::optional<int> number(const Line& line, std::string_view key, int min = std::numeric_limits<int>::min(),
+std::optional<int> number(const Line& line, std::string_view key,
+                          int min = std::numeric_limits<int>::min(),
                           int max = std::numeric_limits<int>::max()) {
     auto found = line.values.find(key);
     if (found == line.values.end()) {
@@ -113,12 +116,13 @@ bool readChar(const Line& line, BitmapFontData& font) {
     auto xOffset = number(line, "xoffset", -kMaxPixels, kMaxPixels);
     auto yOffset = number(line, "yoffset", -kMaxPixels, kMaxPixels);
     auto xAdvance = number(line, "xadvance", -kMaxPixels, kMaxPixels);
-    auto page = line.values.contains("page") ? number(line, "page", 0, kMaxPages - 1) : std::optional<int>(0);
+    auto page = line.values.contains("page") ? number(line, "page", 0, kMaxPages - 1)
+                                             : std::optional<int>(0);
     if (!id || !x || !y || !w || !h || !xOffset || !yOffset || !xAdvance || !page) {
         return false;
     }
-    font.glyphs[*id] = BitmapGlyph{Rect(static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*w),
-                                        static_cast<float>(*h)),
+    font.glyphs[*id] = BitmapGlyph{Rect(static_cast<float>(*x), static_cast<float>(*y),
+                                        static_cast<float>(*w), static_cast<float>(*h)),
                                    *xOffset, *yOffset, *xAdvance, *page};
     return true;
 }

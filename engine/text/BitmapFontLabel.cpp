@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 float pixelsPerPoint() {
     Director* director = Director::current();
-    return director != nullptr && director->contentScaleFactor() > 0 ? director->contentScaleFactor() : 1;
+    return director != nullptr && director->contentScaleFactor() > 0
+               ? director->contentScaleFactor()
+               : 1;
 }
 } // namespace
 
@@ -20,7 +22,8 @@ BitmapFontLabel::BitmapFontLabel(const std::string& text, const std::string& fnt
     setString(text);
 }
 
-RefPtr<BitmapFontLabel> BitmapFontLabel::create(const std::string& text, const std::string& fntName) {
+RefPtr<BitmapFontLabel> BitmapFontLabel::create(const std::string& text,
+                                                const std::string& fntName) {
     return makeRef<BitmapFontLabel>(text, fntName);
 }
 

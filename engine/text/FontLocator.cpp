@@ -64,5 +64,7 @@ std::string fontFileForName(const std::string& family) {
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig loses a few bytes while it parses its own configuration files, once per process,
 // out of our reach; the leak checker of sanitizer builds is told to let exactly that pass.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif

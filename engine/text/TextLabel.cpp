@@ -8,15 +8,16 @@
 
 namespace engine {
 
-TextLabel::TextLabel(const std::string& text, const std::string& fontName, float fontSizePoints, Size box,
-                     TextAlignment alignment, VerticalAlignment verticalAlignment)
+TextLabel::TextLabel(const std::string& text, const std::string& fontName, float fontSizePoints,
+                     Size box, TextAlignment alignment, VerticalAlignment verticalAlignment)
     : text_(text), fontFile_(fontFileForName(fontName)), fontSize_(fontSizePoints), box_(box),
       alignment_(alignment), verticalAlignment_(verticalAlignment) {
     render();
 }
 
-RefPtr<TextLabel> TextLabel::create(const std::string& text, const std::string& fontName, float fontSizePoints,
-                                    Size box, TextAlignment alignment, VerticalAlignment verticalAlignment) {
+RefPtr<TextLabel> TextLabel::create(const std::string& text, const std::string& fontName,
+                                    float fontSizePoints, Size box, TextAlignment alignment,
+                                    VerticalAlignment verticalAlignment) {
     return makeRef<TextLabel>(text, fontName, fontSizePoints, box, alignment, verticalAlignment);
 }
 
@@ -29,10 +30,14 @@ void TextLabel::setString(const std::string& text) {
 
 void TextLabel::render() {
     Director* director = Director::current();
-    const float scale = director != nullptr && director->contentScaleFactor() > 0 ? director->contentScaleFactor() : 1;
+    const float scale = director != nullptr && director->contentScaleFactor() > 0
+                            ? director->contentScaleFactor()
+                            : 1;
     TextLayoutBox layout{static_cast<int>(std::lround(box_.width * scale)),
-                         static_cast<int>(std::lround(box_.height * scale)), alignment_, verticalAlignment_};
-    Image image = rasterizeText(text_, fontFile_, static_cast<int>(std::lround(fontSize_ * scale)), layout);
+                         static_cast<int>(std::lround(box_.height * scale)), alignment_,
+                         verticalAlignment_};
+    Image image =
+        rasterizeText(text_, fontFile_, static_cast<int>(std::lround(fontSize_ * scale)), layout);
     RefPtr<Texture> texture = makeTexture(std::move(image));
     setTexture(texture);
     setTextureRect(Rect(Point{}, texture->pixelSize()));

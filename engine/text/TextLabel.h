@@ -12,12 +12,13 @@ namespace engine {
 // With a box size (points) the text wraps between words inside the box and is aligned in it;
 // without one the label is as large as its text. Its colour tints the text.
 class TextLabel : public Sprite {
-public:
+  public:
     TextLabel(const std::string& text, const std::string& fontName, float fontSizePoints,
               Size box = {}, TextAlignment alignment = TextAlignment::Left,
               VerticalAlignment verticalAlignment = VerticalAlignment::Top);
-    static RefPtr<TextLabel> create(const std::string& text, const std::string& fontName, float fontSizePoints,
-                                    Size box = {}, TextAlignment alignment = TextAlignment::Left,
+    static RefPtr<TextLabel> create(const std::string& text, const std::string& fontName,
+                                    float fontSizePoints, Size box = {},
+                                    TextAlignment alignment = TextAlignment::Left,
                                     VerticalAlignment verticalAlignment = VerticalAlignment::Top);
 
     void setString(const std::string& text);
@@ -25,7 +26,7 @@ public:
     // The font file in use, after the fallback.
     const std::string& fontFile() const { return fontFile_; }
 
-private:
+  private:
     void render();
 
     std::string text_;

@@ -29,7 +29,8 @@ FT_Face faceFor(const std::string& file) {
         return found->second;
     }
     FT_Face face = nullptr;
-    if (library() == nullptr || file.empty() || FT_New_Face(library(), file.c_str(), 0, &face) != 0) {
+    if (library() == nullptr || file.empty() ||
+        FT_New_Face(library(), file.c_str(), 0, &face) != 0) {
         face = nullptr;
     }
     faces.emplace(file, face);
@@ -40,8 +41,15 @@ std::vector<char32_t> decodeUtf8(const std::string& s) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
         auto c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        int extra = c < 0x80           ? 0
+                    : (c >> 5) == 0x6  ? 1
+                    : (c >> 4) == 0xE  ? 2
+                    : (c >> 3) == 0x1E ? 3
+                                       : -1;
+        char32_t cp = extra == 0   ? c
+                      : extra == 1 ? (c & 0x1F)
+                      : extra == 2 ? (c & 0x0F)
+                                   : (c & 0x07);
         bool ok = extra >= 0;
         for (int k = 1; ok && k <= extra; ++k) {
             if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
@@ -76,7 +84,8 @@ struct Measure {
 using Line = std::vector<char32_t>;
 
 // Greedy word wrap of one paragraph into lines no wider than maxWidth (when > 0).
-void wrapParagraph(const Line& paragraph, int maxWidth, const Measure& m, std::vector<Line>& lines) {
+void wrapParagraph(const Line& paragraph, int maxWidth, const Measure& m,
+                   std::vector<Line>& lines) {
     if (maxWidth <= 0) {
         lines.push_back(paragraph);
         return;
@@ -88,7 +97,8 @@ void wrapParagraph(const Line& paragraph, int maxWidth, const Measure& m, std::v
         while (end < paragraph.size() && paragraph[end] != U' ') {
             ++end;
         }
-        Line word(paragraph.begin() + static_cast<long>(i), paragraph.begin() + static_cast<long>(end));
+        Line word(paragraph.begin() + static_cast<long>(i),
+                  paragraph.begin() + static_cast<long>(end));
         Line candidate = line;
         if (!candidate.empty()) {
             candidate.push_back(U' ');
@@ -145,7 +155,8 @@ void blitGlyph(const FT_Bitmap& bitmap, int left, int top, Image& image) {
                 continue;
             }
             std::uint8_t coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
-            std::uint8_t& alpha = image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+            std::uint8_t& alpha =
+                image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
             alpha = std::max(alpha, coverage);
         }
     }
@@ -166,7 +177,8 @@ Image blankImage(int width, int height) {
 Image rasterizeText(const std::string& text, const std::string& fontFile, int pixelSize,
                     const TextLayoutBox& box) {
     FT_Face face = faceFor(fontFile);
-    if (face == nullptr || pixelSize <= 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+    if (face == nullptr || pixelSize <= 0 ||
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
         return blankImage(box.width, box.height);
     }
     Measure measure{face};
@@ -178,7 +190,8 @@ Image rasterizeText(const std::string& text, const std::string& fontFile, int pi
         widest = std::max(widest, measure.width(line));
     }
     const int textHeight = lineHeight * static_cast<int>(lines.size());
-    Image image = blankImage(box.width > 0 ? box.width : widest, box.height > 0 ? box.height : textHeight);
+    Image image =
+        blankImage(box.width > 0 ? box.width : widest, box.height > 0 ? box.height : textHeight);
 
     int top = 0;
     if (box.verticalAlignment == VerticalAlignment::Centre) {

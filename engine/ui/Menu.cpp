@@ -15,7 +15,9 @@ Menu::Menu(std::initializer_list<RefPtr<MenuItemImage>> items) : Menu() {
     }
 }
 
-RefPtr<Menu> Menu::create(std::initializer_list<RefPtr<MenuItemImage>> items) { return makeRef<Menu>(items); }
+RefPtr<Menu> Menu::create(std::initializer_list<RefPtr<MenuItemImage>> items) {
+    return makeRef<Menu>(items);
+}
 
 void Menu::addItem(RefPtr<MenuItemImage> item, int z, int tag) {
     if (item) {

@@ -22,7 +22,7 @@ namespace engine {
 // A button disabled while pressed is released without its handler. The handler may remove
 // the menu or replace the scene: the menu and the button stay alive until it returns.
 class Menu : public Layer {
-public:
+  public:
     Menu();
     explicit Menu(std::initializer_list<RefPtr<MenuItemImage>> items);
     static RefPtr<Menu> create(std::initializer_list<RefPtr<MenuItemImage>> items = {});
@@ -38,7 +38,7 @@ public:
     void touchCancelled(Touch& touch) override;
     void onExit() override;
 
-private:
+  private:
     MenuItemImage* itemAt(Point world) const;
     bool canTakeTouches() const;
     void dropPress();

@@ -14,7 +14,8 @@ RefPtr<Node> spriteOfFile(const std::string& file) {
 }
 } // namespace
 
-MenuItemImage::MenuItemImage(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<Node> disabled, Handler handler)
+MenuItemImage::MenuItemImage(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<Node> disabled,
+                             Handler handler)
     : normal_(std::move(normal)), selected_(std::move(selected)), disabled_(std::move(disabled)),
       handler_(std::move(handler)) {
     setAnchorPoint({0.5f, 0.5f});
@@ -27,18 +28,20 @@ MenuItemImage::MenuItemImage(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<
     updateLook();
 }
 
-RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
-                                            Handler handler) {
+RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile,
+                                            const std::string& selectedFile, Handler handler) {
     return create(normalFile, selectedFile, std::string(), std::move(handler));
 }
 
-RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile,
+                                            const std::string& selectedFile,
                                             const std::string& disabledFile, Handler handler) {
-    return makeRef<MenuItemImage>(spriteOfFile(normalFile), spriteOfFile(selectedFile), spriteOfFile(disabledFile),
-                                  std::move(handler));
+    return makeRef<MenuItemImage>(spriteOfFile(normalFile), spriteOfFile(selectedFile),
+                                  spriteOfFile(disabledFile), std::move(handler));
 }
 
-RefPtr<MenuItemImage> MenuItemImage::createWithTextures(RefPtr<Texture> normal, RefPtr<Texture> selected,
+RefPtr<MenuItemImage> MenuItemImage::createWithTextures(RefPtr<Texture> normal,
+                                                        RefPtr<Texture> selected,
                                                         RefPtr<Texture> disabled, Handler handler) {
     return makeRef<MenuItemImage>(spriteOf(std::move(normal)), spriteOf(std::move(selected)),
                                   spriteOf(std::move(disabled)), std::move(handler));

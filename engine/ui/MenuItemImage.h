@@ -14,18 +14,21 @@ namespace engine {
 // cannot be hit. Its anchor point is its centre; its size is that of the normal picture.
 // Buttons live in a Menu, which turns touches into presses.
 class MenuItemImage : public Node {
-public:
+  public:
     using Handler = std::function<void(MenuItemImage&)>;
 
     MenuItemImage(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<Node> disabled = nullptr,
                   Handler handler = {});
     // Pictures from files through the texture cache; an empty name means no picture.
-    static RefPtr<MenuItemImage> create(const std::string& normalFile, const std::string& selectedFile,
-                                        Handler handler = {});
-    static RefPtr<MenuItemImage> create(const std::string& normalFile, const std::string& selectedFile,
+    static RefPtr<MenuItemImage> create(const std::string& normalFile,
+                                        const std::string& selectedFile, Handler handler = {});
+    static RefPtr<MenuItemImage> create(const std::string& normalFile,
+                                        const std::string& selectedFile,
                                         const std::string& disabledFile, Handler handler = {});
-    static RefPtr<MenuItemImage> createWithTextures(RefPtr<Texture> normal, RefPtr<Texture> selected,
-                                                    RefPtr<Texture> disabled = nullptr, Handler handler = {});
+    static RefPtr<MenuItemImage> createWithTextures(RefPtr<Texture> normal,
+                                                    RefPtr<Texture> selected,
+                                                    RefPtr<Texture> disabled = nullptr,
+                                                    Handler handler = {});
 
     void setHandler(Handler handler) { handler_ = std::move(handler); }
     bool isEnabled() const { return enabled_; }
@@ -45,7 +48,7 @@ public:
     // Calls the handler once, if the button is enabled.
     void activate();
 
-private:
+  private:
     void place(const RefPtr<Node>& image);
     void updateLook();
 

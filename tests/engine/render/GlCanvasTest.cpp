@@ -23,7 +23,8 @@ RefPtr<Texture> solidTexture(int w, int h, Rgba c) {
 // 4x4 in four 2x2 blocks: top red, green; bottom blue, white (rows from the top, as decoded).
 // Blocks rather than single texels so that filtered samples inside a block stay pure.
 RefPtr<Texture> quadrants() {
-    const Rgba colours[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 255}}};
+    const Rgba colours[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}},
+                                {{0, 0, 255, 255}, {255, 255, 255, 255}}};
     std::vector<std::uint8_t> px;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
@@ -36,7 +37,7 @@ RefPtr<Texture> quadrants() {
 }
 
 class GlCanvasTest : public GlFixture {
-protected:
+  protected:
     void SetUp() override { open(64, 48); }
 };
 
@@ -57,9 +58,9 @@ TEST_F(GlCanvasTest, TextureRowsFromTheTopLandAtTheTopOfTheQuad) {
     begin();
     canvas_->drawQuad(texture.get(), Rect(0, 0, 4, 4), Rect(0, 0, 40, 40), Affine{}, {});
     end();
-    EXPECT_RGBA(at(5, 35), 255, 0, 0, 255);   // top left
-    EXPECT_RGBA(at(35, 35), 0, 255, 0, 255);  // top right
-    EXPECT_RGBA(at(5, 5), 0, 0, 255, 255);    // bottom left
+    EXPECT_RGBA(at(5, 35), 255, 0, 0, 255);  // top left
+    EXPECT_RGBA(at(35, 35), 0, 255, 0, 255); // top right
+    EXPECT_RGBA(at(5, 5), 0, 0, 255, 255);   // bottom left
     EXPECT_RGBA(at(35, 5), 255, 255, 255, 255);
 }
 
@@ -109,17 +110,43 @@ TEST_P(BlendTest, TintAndOpacityBlendOverTheBackground) {
     EXPECT_RGBA(at(32, 24), c.expected[0], c.expected[1], c.expected[2], c.expected[3]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BlendTest,
-    ::testing::Values(
-        BlendCase{"opaque", {0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
-        BlendCase{"tintMultiplies", {0, 0, 0}, {255, 128, 255, 255}, {255, 246, 0, 255}, {255, 123, 0, 255}},
-        BlendCase{"halfOpacity", {0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 128}, {128, 128, 255, 255}},
-        BlendCase{"zeroOpacityDrawsNothing", {0, 0, 255}, {255, 0, 0, 255}, {255, 255, 255, 0}, {0, 0, 255, 255}},
-        BlendCase{"texelAlpha", {0, 0, 255}, {255, 0, 0, 128}, {255, 255, 255, 255}, {128, 0, 127, 255}},
-        BlendCase{"texelAlphaTimesOpacity", {0, 0, 0}, {255, 255, 255, 128}, {255, 255, 255, 128}, {64, 64, 64, 255}},
-        BlendCase{"transparentTexel", {10, 20, 30}, {255, 255, 255, 0}, {255, 255, 255, 255}, {10, 20, 30, 255}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BlendTest,
+                         ::testing::Values(BlendCase{"opaque",
+                                                     {0, 0, 255},
+                                                     {255, 255, 255, 255},
+                                                     {255, 255, 255, 255},
+                                                     {255, 255, 255, 255}},
+                                           BlendCase{"tintMultiplies",
+                                                     {0, 0, 0},
+                                                     {255, 128, 255, 255},
+                                                     {255, 246, 0, 255},
+                                                     {255, 123, 0, 255}},
+                                           BlendCase{"halfOpacity",
+                                                     {0, 0, 255},
+                                                     {255, 255, 255, 255},
+                                                     {255, 255, 255, 128},
+                                                     {128, 128, 255, 255}},
+                                           BlendCase{"zeroOpacityDrawsNothing",
+                                                     {0, 0, 255},
+                                                     {255, 0, 0, 255},
+                                                     {255, 255, 255, 0},
+                                                     {0, 0, 255, 255}},
+                                           BlendCase{"texelAlpha",
+                                                     {0, 0, 255},
+                                                     {255, 0, 0, 128},
+                                                     {255, 255, 255, 255},
+                                                     {128, 0, 127, 255}},
+                                           BlendCase{"texelAlphaTimesOpacity",
+                                                     {0, 0, 0},
+                                                     {255, 255, 255, 128},
+                                                     {255, 255, 255, 128},
+                                                     {64, 64, 64, 255}},
+                                           BlendCase{"transparentTexel",
+                                                     {10, 20, 30},
+                                                     {255, 255, 255, 0},
+                                                     {255, 255, 255, 255},
+                                                     {10, 20, 30, 255}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlCanvasTest, ClipCutsDrawingAndNestsByIntersection) {
     begin();
@@ -218,7 +245,7 @@ TEST_F(GlCanvasTest, TexturesAreUploadedOnFirstDrawAndAgainAfterContextLoss) {
 }
 
 class ScaledCanvasTest : public GlFixture {
-protected:
+  protected:
     void SetUp() override { open(32, 24, 2); }
 };
 

@@ -35,7 +35,7 @@ const Rgba kGreen{0, 255, 0, 255};
 const Rgba kBlack{0, 0, 0, 255};
 
 class SpritePixelTest : public GlFixture, public ::testing::WithParamInterface<SpriteCase> {
-protected:
+  protected:
     void SetUp() override { open(64, 48); }
 };
 
@@ -61,28 +61,58 @@ INSTANTIATE_TEST_SUITE_P(
     Transforms, SpritePixelTest,
     ::testing::Values(
         // Centred: x 28..36, y 22..26.
-        SpriteCase{"centreAnchor", {0.5f, 0.5f}, 1, 1, 0,
-                   {{{29, 24}, kRed}, {{35, 24}, kGreen}, {{27, 24}, kBlack}, {{37, 24}, kBlack},
-                    {{32, 27}, kBlack}, {{32, 21}, kBlack}}},
+        SpriteCase{"centreAnchor",
+                   {0.5f, 0.5f},
+                   1,
+                   1,
+                   0,
+                   {{{29, 24}, kRed},
+                    {{35, 24}, kGreen},
+                    {{27, 24}, kBlack},
+                    {{37, 24}, kBlack},
+                    {{32, 27}, kBlack},
+                    {{32, 21}, kBlack}}},
         // Lower-left corner on the position: x 32..40, y 24..28.
-        SpriteCase{"cornerAnchor", {0, 0}, 1, 1, 0,
-                   {{{33, 26}, kRed}, {{39, 26}, kGreen}, {{31, 26}, kBlack}, {{33, 23}, kBlack},
+        SpriteCase{"cornerAnchor",
+                   {0, 0},
+                   1,
+                   1,
+                   0,
+                   {{{33, 26}, kRed},
+                    {{39, 26}, kGreen},
+                    {{31, 26}, kBlack},
+                    {{33, 23}, kBlack},
                     {{41, 26}, kBlack}}},
         // Doubled about the anchor: x 24..40, y 20..28.
-        SpriteCase{"scaled", {0.5f, 0.5f}, 2, 2, 0,
-                   {{{25, 21}, kRed}, {{39, 27}, kGreen}, {{23, 24}, kBlack}, {{32, 29}, kBlack},
+        SpriteCase{"scaled",
+                   {0.5f, 0.5f},
+                   2,
+                   2,
+                   0,
+                   {{{25, 21}, kRed},
+                    {{39, 27}, kGreen},
+                    {{23, 24}, kBlack},
+                    {{32, 29}, kBlack},
                     {{32, 19}, kBlack}}},
         // Wide only: x 16..48, y 22..26.
-        SpriteCase{"scaledAcross", {0.5f, 0.5f}, 4, 1, 0,
+        SpriteCase{"scaledAcross",
+                   {0.5f, 0.5f},
+                   4,
+                   1,
+                   0,
                    {{{17, 24}, kRed}, {{47, 24}, kGreen}, {{32, 27}, kBlack}, {{15, 24}, kBlack}}},
         SpriteCase{"mirrored", {0.5f, 0.5f}, -1, 1, 0, {{{29, 24}, kGreen}, {{35, 24}, kRed}}},
         // A quarter turn clockwise: the left (red) end goes up; x 30..34, y 20..28.
-        SpriteCase{"rotatedClockwise", {0.5f, 0.5f}, 1, 1, 90,
+        SpriteCase{"rotatedClockwise",
+                   {0.5f, 0.5f},
+                   1,
+                   1,
+                   90,
                    {{{32, 27}, kRed}, {{32, 21}, kGreen}, {{35, 24}, kBlack}, {{29, 24}, kBlack}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ScenePixelTest : public GlFixture {
-protected:
+  protected:
     void SetUp() override { open(64, 48); }
 };
 

@@ -14,7 +14,7 @@ namespace engine::test {
 
 // A fresh directory under the system's temporary one, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() / ("tableau-test-" + std::to_string(seed()));
@@ -35,7 +35,8 @@ public:
         return file(name);
     }
     // A picture of one colour.
-    std::string writeSolidPng(const std::string& name, int w, int h, std::array<std::uint8_t, 4> rgba) const {
+    std::string writeSolidPng(const std::string& name, int w, int h,
+                              std::array<std::uint8_t, 4> rgba) const {
         std::vector<std::uint8_t> px;
         for (int i = 0; i < w * h; ++i) {
             px.insert(px.end(), rgba.begin(), rgba.end());
@@ -44,7 +45,7 @@ public:
         return file(name);
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 // Line height 10. 'A': 6x8 at (0,0), offsets (1,2), advance 7. 'B': 4x6 at (8,0), no offsets,
 // advance 5. Space: empty, advance 3.
-const char* const kFont = R"(info face="Test Face" size=10 bold=0 italic=0 charset="" unicode=1 padding=0,0,0,0 spacing=1,1
+const char* const kFont =
+    R"(info face="Test Face" size=10 bold=0 italic=0 charset="" unicode=1 padding=0,0,0,0 spacing=1,1
 common lineHeight=10 base=8 scaleW=32 scaleH=8 pages=1 packed=0
 page id=0 file="test page.png"
 chars count=3
@@ -22,7 +23,7 @@ char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=3 page=0 chnl=1
 )";
 
 class BitmapFontLabelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BitmapFont::purge();
         TextureCache::resetShared();
@@ -113,7 +114,8 @@ TEST_F(BitmapFontLabelTest, ColourAndOpacityTintEveryCharacter) {
 }
 
 TEST_F(BitmapFontLabelTest, KerningMovesTheSecondCharacter) {
-    dir_.writeText("kerned.fnt", std::string(kFont) + "kernings count=1\nkerning first=65 second=66 amount=-2\n");
+    dir_.writeText("kerned.fnt",
+                   std::string(kFont) + "kernings count=1\nkerning first=65 second=66 amount=-2\n");
     auto label = BitmapFontLabel::create("AB", "kerned.fnt");
     EXPECT_EQ(glyph(*label, 1)->position(), (Point{7, 7}));
     EXPECT_EQ(label->contentSize().width, 10);
@@ -134,7 +136,8 @@ TEST_F(BitmapFontLabelTest, TheFontIsReadOnceUntilPurged) {
 }
 
 TEST_F(BitmapFontLabelTest, MissingPagePictureLeavesCharactersBlank) {
-    dir_.writeText("nopage.fnt", std::string(kFont).replace(std::string(kFont).find("test page.png"), 13, "gone.png"));
+    dir_.writeText("nopage.fnt", std::string(kFont).replace(
+                                     std::string(kFont).find("test page.png"), 13, "gone.png"));
     auto label = BitmapFontLabel::create("AB", "nopage.fnt");
     ASSERT_NE(glyph(*label, 0), nullptr);
     EXPECT_EQ(glyph(*label, 0)->texture(), nullptr);
@@ -144,17 +147,25 @@ TEST_F(BitmapFontLabelTest, MissingPagePictureLeavesCharactersBlank) {
 TEST_F(BitmapFontLabelTest, MalformedFontGivesAnEmptyLabel) {
     const std::string common = "common lineHeight=10 base=8\n";
     const std::string page = "page id=0 file=\"test page.png\"\n";
-    const std::string charA = "char id=65 x=0 y=0 width=6 height=8 xoffset=1 yoffset=2 xadvance=7 page=0\n";
+    const std::string charA =
+        "char id=65 x=0 y=0 width=6 height=8 xoffset=1 yoffset=2 xadvance=7 page=0\n";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
         {"noCommon", page + charA},
         {"noPage", common + charA},
-        {"badNumber", common + page + "char id=65 x=zero y=0 width=6 height=8 xoffset=1 yoffset=2 xadvance=7\n"},
-        {"missingField", common + page + "char id=65 x=0 y=0 width=6 xoffset=1 yoffset=2 xadvance=7\n"},
-        {"negativeSize", common + page + "char id=65 x=0 y=0 width=-6 height=8 xoffset=1 yoffset=2 xadvance=7\n"},
-        {"hugeNumber", common + page + "char id=65 x=0 y=0 width=99999999999 height=8 xoffset=0 yoffset=0 xadvance=7\n"},
-        {"pageOutOfRange", common + page + "char id=65 x=0 y=0 width=6 height=8 xoffset=1 yoffset=2 xadvance=7 page=3\n"},
+        {"badNumber",
+         common + page + "char id=65 x=zero y=0 width=6 height=8 xoffset=1 yoffset=2 xadvance=7\n"},
+        {"missingField",
+         common + page + "char id=65 x=0 y=0 width=6 xoffset=1 yoffset=2 xadvance=7\n"},
+        {"negativeSize",
+         common + page + "char id=65 x=0 y=0 width=-6 height=8 xoffset=1 yoffset=2 xadvance=7\n"},
+        {"hugeNumber",
+         common + page +
+             "char id=65 x=0 y=0 width=99999999999 height=8 xoffset=0 yoffset=0 xadvance=7\n"},
+        {"pageOutOfRange",
+         common + page +
+             "char id=65 x=0 y=0 width=6 height=8 xoffset=1 yoffset=2 xadvance=7 page=3\n"},
         {"zeroLineHeight", "common lineHeight=0 base=8\n" + page + charA},
         {"emptyPageFile", common + page + charA + "page id=1 file=\"\"\n"},
     };

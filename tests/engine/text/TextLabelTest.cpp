@@ -1,5 +1,5 @@
-#include "engine/text/FontLocator.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/FontLocator.h"
 
 #include <gtest/gtest.h>
 

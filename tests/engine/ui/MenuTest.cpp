@@ -1,7 +1,7 @@
+#include "engine/ui/Menu.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ RefPtr<Texture> solid(std::uint8_t grey) {
 
 // A touch-set layer under the menu that records what reaches it.
 class TableLayer : public Layer {
-public:
+  public:
     TableLayer() { setTouchEnabled(true); }
     void touchesBegan(const TouchSet& t) override { seen += "b" + std::to_string(t.size()); }
     void touchesMoved(const TouchSet&) override { seen += "m"; }
@@ -28,7 +28,7 @@ public:
 
 // The button covers x 80..120, y 90..110 (40 x 20 centred on (100, 100)).
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     MenuTest() {
         button_ = MenuItemImage::createWithTextures(solid(10), solid(20), solid(30),
                                                     [this](MenuItemImage&) { ++presses_; });
@@ -42,7 +42,8 @@ protected:
         driver_.runFrames(1);
     }
     Node* shown() const {
-        for (Node* image : {button_->normalImage(), button_->selectedImage(), button_->disabledImage()}) {
+        for (Node* image :
+             {button_->normalImage(), button_->selectedImage(), button_->disabledImage()}) {
             if (image->isVisible()) {
                 return image;
             }
@@ -78,10 +79,18 @@ TEST_P(MenuGestureTest, GestureGivesPressesAndPassesTheRestThrough) {
     button_->setEnabled(c.enabled);
     for (const Step& s : c.steps) {
         switch (s.kind) {
-        case 'd': driver_.touchDown(s.at); break;
-        case 'm': driver_.touchMove(s.at); break;
-        case 'u': driver_.touchUp(s.at); break;
-        default: driver_.touchCancel(s.at); break;
+        case 'd':
+            driver_.touchDown(s.at);
+            break;
+        case 'm':
+            driver_.touchMove(s.at);
+            break;
+        case 'u':
+            driver_.touchUp(s.at);
+            break;
+        default:
+            driver_.touchCancel(s.at);
+            break;
         }
         driver_.runFrames(1);
     }
@@ -99,10 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GestureCase{"pressAndReleaseInside", true, {{'d', kInside}, {'u', kInside}}, 1, ""},
         GestureCase{"edgeCountsAsInside", true, {{'d', kEdge}, {'u', kEdge}}, 1, ""},
-        GestureCase{"releaseOutside", true, {{'d', kInside}, {'m', kOutside}, {'u', kOutside}}, 0, ""},
-        GestureCase{"outAndBackIn", true, {{'d', kInside}, {'m', kOutside}, {'m', kInside}, {'u', kInside}}, 1, ""},
+        GestureCase{
+            "releaseOutside", true, {{'d', kInside}, {'m', kOutside}, {'u', kOutside}}, 0, ""},
+        GestureCase{"outAndBackIn",
+                    true,
+                    {{'d', kInside}, {'m', kOutside}, {'m', kInside}, {'u', kInside}},
+                    1,
+                    ""},
         GestureCase{"cancelled", true, {{'d', kInside}, {'c', kInside}}, 0, ""},
-        GestureCase{"startedOutsideIsNotAPress", true, {{'d', kOutside}, {'m', kInside}, {'u', kInside}}, 0, "b1me"},
+        GestureCase{"startedOutsideIsNotAPress",
+                    true,
+                    {{'d', kOutside}, {'m', kInside}, {'u', kInside}},
+                    0,
+                    "b1me"},
         GestureCase{"disabledPassesThrough", false, {{'d', kInside}, {'u', kInside}}, 0, "b1e"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -192,7 +210,8 @@ TEST_F(MenuTest, TopmostOfOverlappingButtonsTakesThePress) {
     int lower = 0;
     int upper = 0;
     button_->setHandler([&](MenuItemImage&) { ++lower; });
-    auto over = MenuItemImage::createWithTextures(solid(40), solid(50), nullptr, [&](MenuItemImage&) { ++upper; });
+    auto over = MenuItemImage::createWithTextures(solid(40), solid(50), nullptr,
+                                                  [&](MenuItemImage&) { ++upper; });
     over->setPosition(110, 100);
     menu_->addItem(over);
     driver_.touchDown({115, 100});
