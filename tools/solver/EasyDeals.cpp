@@ -6,7 +6,7 @@ namespace solver {
 
 namespace {
 
-constexpr int stride = 4999;
+constexpr int stride = 2999;
 constexpr int lastDeal = 999999;
 
 } // namespace
@@ -14,7 +14,7 @@ constexpr int lastDeal = 999999;
 Limits easyLimits() {
     Limits limits;
     limits.maxSeconds = std::numeric_limits<double>::infinity();
-    limits.maxPositions = 100'000;
+    limits.maxPositions = 20'000;
     limits.maxCells = 2;
     return limits;
 }
