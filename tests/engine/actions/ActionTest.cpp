@@ -39,6 +39,7 @@ struct EndCase {
     RefPtr<FiniteTimeAction> (*make)();
     int lastFrame; // the frame on which the action is done, at 1/60 s
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ActionEndsOnFrame : public ActionTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -71,6 +72,7 @@ struct ResultCase {
     Point position;
     float scaleX, scaleY, rotation;
 };
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class ActionResult : public ActionTest, public ::testing::WithParamInterface<ResultCase> {};
 

@@ -27,6 +27,7 @@ struct GeometryCase {
     Point parentPoint; // a point in the parent ...
     Point local;       // ... and where it lies in the node
 };
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
 
 class NodeGeometry : public ::testing::TestWithParam<GeometryCase> {
 protected:

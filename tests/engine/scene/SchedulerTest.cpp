@@ -24,6 +24,7 @@ struct IntervalCase {
     int frames;
     int fires;
 };
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
 
 class TimerInterval : public SchedulerTest, public ::testing::WithParamInterface<IntervalCase> {};
 
