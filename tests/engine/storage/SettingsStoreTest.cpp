@@ -229,8 +229,8 @@ class DamagedStoreTest : public SettingsStoreTest,
 TEST_P(DamagedStoreTest, FileIsSetAsideAndStoreOpensEmptyAndUsable) {
     {
         auto store = open();
-        for (int i = 0; i < 200; ++i) {
-            store->setString("key" + std::to_string(i), std::string(100, 'v'));
+        for (int i = 0; i < 20; ++i) {
+            store->setString("key" + std::to_string(i), std::string(1000, 'v'));
         }
         store->flush();
     }
@@ -241,7 +241,7 @@ TEST_P(DamagedStoreTest, FileIsSetAsideAndStoreOpensEmptyAndUsable) {
     auto store = open();
     ASSERT_TRUE(persistent(*store));
     EXPECT_FALSE(store->contains("key0"));
-    EXPECT_FALSE(store->contains("key199"));
+    EXPECT_FALSE(store->contains("key19"));
     EXPECT_TRUE(contents(dir / "settings.db.corrupt-2") == damaged) << "damaged file not kept";
     EXPECT_EQ(contents(dir / "settings.db.corrupt-1"), "an earlier damaged store");
 
