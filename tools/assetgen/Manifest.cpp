@@ -20,6 +20,7 @@ std::vector<Picture> gatherPictures() {
     append(all, selectPictures());
     append(all, settingPictures());
     append(all, dialogPictures());
+    append(all, helpPictures());
     append(all, fontPictures());
     return all;
 }

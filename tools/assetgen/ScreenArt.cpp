@@ -34,7 +34,7 @@ void drawPanelTitle(cairo_t* cr, const std::string& text, double x, double y, do
 }
 
 void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
-                   double size) {
+                   double size, Align align) {
     TextStyle body;
     body.font = "DejaVu Sans";
     body.size = size;
@@ -42,6 +42,7 @@ void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, dou
     body.wrap = true;
     body.markup = true;
     body.lineSpacing = 1.1;
+    body.align = align;
     while (body.size > 8 && textHeight(text, w, body) > h) body.size -= 0.5;
     const double th = textHeight(text, w, body);
     body.valign = VAlign::Top;

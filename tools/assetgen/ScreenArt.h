@@ -27,9 +27,10 @@ void drawTitle(cairo_t* cr, const std::string& text, double x, double y, double 
 // A dialog's title on its cream panel: dark red-brown, centred in the box.
 void drawPanelTitle(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                     double size);
-// Body text on a cream panel: dark ink, wrapped, centred.
+// Body text (Pango markup) on a cream panel: dark ink, wrapped, centred in the box's height;
+// shrunk until it fits the box.
 void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
-                   double size);
+                   double size, Align align = Align::Centre);
 // Darkens the whole picture behind a dialog, so the screen under it recedes.
 void drawScrim(cairo_t* cr, int w, int h);
 
