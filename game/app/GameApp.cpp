@@ -42,7 +42,9 @@ GameApp::GameApp()
 
 GameApp::~GameApp() = default;
 
-GameApp* GameApp::shared() { return dynamic_cast<GameApp*>(engine::Application::shared()); }
+GameApp* GameApp::shared() {
+    return dynamic_cast<GameApp*>(engine::Application::shared());
+}
 
 // The generator is seeded here, once per launch, so that every launch draws its own random
 // deals; the win screen seeds it again with the play time.
@@ -97,9 +99,15 @@ void GameApp::setisMusicOn(bool on) {
     PWKResourceManager::defaultResourceManager()->setisMusic(on);
 }
 
-void GameApp::playBackgroundSound() { sound->playSoundBackground(); }
-void GameApp::pauseBackgroundSound() { sound->pauseSoundBackground(); }
-void GameApp::stopBackgroundSound() { sound->stopSoundBackground(); }
+void GameApp::playBackgroundSound() {
+    sound->playSoundBackground();
+}
+void GameApp::pauseBackgroundSound() {
+    sound->pauseSoundBackground();
+}
+void GameApp::stopBackgroundSound() {
+    sound->stopSoundBackground();
+}
 
 void GameApp::showOrCloseAdMob(bool show, engine::Point where) {
     isAdMobShown = show;
@@ -112,6 +120,10 @@ void GameApp::showOrCloseAdMob(bool show, engine::Point where) {
     }
 }
 
-void GameApp::moreGame() { callHostMethod("moreGame"); }
-void GameApp::rate() { callHostMethod("rate"); }
+void GameApp::moreGame() {
+    callHostMethod("moreGame");
+}
+void GameApp::rate() {
+    callHostMethod("rate");
+}
 void GameApp::openURL(const std::string&) {}

@@ -6,7 +6,9 @@
 #error "TABLEAU_HOST_CLASS_PATH must name the host's class"
 #endif
 
-const char* hostClassPath() { return TABLEAU_HOST_CLASS_PATH; }
+const char* hostClassPath() {
+    return TABLEAU_HOST_CLASS_PATH;
+}
 
 void callHostMethod(const std::string& method) {
     if (engine::Host* host = engine::Host::current()) {

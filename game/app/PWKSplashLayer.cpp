@@ -13,10 +13,12 @@ constexpr const char* runMainTimer = "runMain";
 // The splash picture is named directly, not through the image-name mapping.
 PWKSplashLayer::PWKSplashLayer() {
     engine::Size window = engine::Director::current()->winSize();
-    auto picture = engine::Sprite::createWithFile(engine::FileUtils::fullPathForName("Default480.jpg"));
+    auto picture =
+        engine::Sprite::createWithFile(engine::FileUtils::fullPathForName("Default480.jpg"));
     picture->setPosition(window.width / 2, window.height / 2);
     addChild(picture);
-    schedule(runMainTimer, [this](float dt) { runMain(dt); }, 1.0f);
+    schedule(
+        runMainTimer, [this](float dt) { runMain(dt); }, 1.0f);
 }
 
 engine::RefPtr<engine::Scene> PWKSplashLayer::scene() {

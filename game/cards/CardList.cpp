@@ -9,7 +9,8 @@ bool CardList::contains(const PokerCard* card) const {
 }
 
 void CardList::remove(const PokerCard* card) {
-    auto found = std::find_if(cards.begin(), cards.end(), [card](const auto& c) { return c == card; });
+    auto found =
+        std::find_if(cards.begin(), cards.end(), [card](const auto& c) { return c == card; });
     if (found != cards.end()) {
         cards.erase(found);
     }

@@ -13,8 +13,8 @@ int truncatedLimit(float value) {
 }
 } // namespace
 
-DrawableRegion::DrawableRegion(CardList* cards, int index, float left, float right,
-                               float maxRight, float top, float bottom, float minBottom)
+DrawableRegion::DrawableRegion(CardList* cards, int index, float left, float right, float maxRight,
+                               float top, float bottom, float minBottom)
     : CommonRegion(left, right, top, bottom), minBottom(truncatedLimit(minBottom)),
       cardList(cards ? engine::RefPtr<CardList>(cards) : engine::makeRef<CardList>()),
       regionIndex(index), maxRight(truncatedLimit(maxRight)) {}
@@ -42,7 +42,9 @@ void DrawableRegion::addCards(CardList* cards) {
     }
 }
 
-void DrawableRegion::removeCard(PokerCard* card) { cardList->remove(card); }
+void DrawableRegion::removeCard(PokerCard* card) {
+    cardList->remove(card);
+}
 
 void DrawableRegion::removeCards(CardList* cards) {
     CardList snapshot(*cards);

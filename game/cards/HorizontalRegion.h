@@ -6,8 +6,8 @@
 class HorizontalRegion : public DrawableRegion {
 public:
     HorizontalRegion() = default;
-    HorizontalRegion(CardList* cards, int index, float left, float right, float maxRight,
-                     float top, float bottom, float minBottom)
+    HorizontalRegion(CardList* cards, int index, float left, float right, float maxRight, float top,
+                     float bottom, float minBottom)
         : DrawableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {}
 
     void update(float dt) override { DrawableRegion::update(dt); }

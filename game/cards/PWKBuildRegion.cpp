@@ -3,13 +3,14 @@
 #include "game/cards/PWKMovingCardGroup.h"
 #include "game/cards/TableContext.h"
 
-PWKBuildRegion::PWKBuildRegion(CardList* cards, int index, float left, float right,
-                               float maxRight, float top, float bottom, float minBottom)
+PWKBuildRegion::PWKBuildRegion(CardList* cards, int index, float left, float right, float maxRight,
+                               float top, float bottom, float minBottom)
     : VerticalRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
     const PWKConfig& config = tableConfig();
     engine::Size window = tableWindowSize();
     basePosition = {left + config.getcardWidth() / 2 * window.width / 480,
-                    top - (config.getcardHeight() / 1.75f) * config.getscale() * window.height / 320};
+                    top -
+                        (config.getcardHeight() / 1.75f) * config.getscale() * window.height / 320};
 }
 
 void PWKBuildRegion::addCard(PokerCard* card) {

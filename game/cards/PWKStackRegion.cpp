@@ -3,8 +3,8 @@
 #include "game/cards/TableContext.h"
 
 // The vertical offset uses the foundation card's width, as the horizontal one does.
-PWKStackRegion::PWKStackRegion(CardList* cards, int index, float left, float right,
-                               float maxRight, float top, float bottom, float minBottom)
+PWKStackRegion::PWKStackRegion(CardList* cards, int index, float left, float right, float maxRight,
+                               float top, float bottom, float minBottom)
     : OverlapRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
     const PWKConfig& config = tableConfig();
     engine::Size window = tableWindowSize();

@@ -3,8 +3,8 @@
 #include "game/cards/TableContext.h"
 
 // The vertical offset uses the cell card's width, as the horizontal one does.
-PWKTransRegion::PWKTransRegion(CardList* cards, int index, float left, float right,
-                               float maxRight, float top, float bottom, float minBottom)
+PWKTransRegion::PWKTransRegion(CardList* cards, int index, float left, float right, float maxRight,
+                               float top, float bottom, float minBottom)
     : DrawableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
     const PWKConfig& config = tableConfig();
     engine::Size window = tableWindowSize();

@@ -45,7 +45,9 @@ PokerCard::PokerCard(engine::RefPtr<engine::Texture> back, engine::Point at)
 
 // The sprite may outlive the card on the table layer: its actions call back into the card, so
 // they end with it.
-PokerCard::~PokerCard() { cardSprite->stopAllActions(); }
+PokerCard::~PokerCard() {
+    cardSprite->stopAllActions();
+}
 
 // A fixed distance per frame, whatever the frame time; the step that would overshoot lands
 // exactly on the target.
@@ -63,9 +65,13 @@ void PokerCard::update(float) {
     }
 }
 
-void PokerCard::draw(float) { cardSprite->setPosition(position); }
+void PokerCard::draw(float) {
+    cardSprite->setPosition(position);
+}
 
-bool PokerCard::isCardMoving() const { return !(position == targetPosition); }
+bool PokerCard::isCardMoving() const {
+    return !(position == targetPosition);
+}
 
 void PokerCard::switchSelfToFront() {
     engine::Node* parent = cardSprite->parent();
@@ -87,18 +93,26 @@ void PokerCard::setposition(engine::Point p) {
     switchSelfToFront();
 }
 
-float PokerCard::left() const { return position.x - tableConfig().getcardWidth() * selectScale / 2; }
-float PokerCard::right() const { return position.x + tableConfig().getcardWidth() * selectScale / 2; }
-float PokerCard::top() const { return position.y + tableConfig().getcardHeight() * selectScale / 2; }
-float PokerCard::bottom() const { return position.y - tableConfig().getcardHeight() * selectScale / 2; }
+float PokerCard::left() const {
+    return position.x - tableConfig().getcardWidth() * selectScale / 2;
+}
+float PokerCard::right() const {
+    return position.x + tableConfig().getcardWidth() * selectScale / 2;
+}
+float PokerCard::top() const {
+    return position.y + tableConfig().getcardHeight() * selectScale / 2;
+}
+float PokerCard::bottom() const {
+    return position.y - tableConfig().getcardHeight() * selectScale / 2;
+}
 
 bool PokerCard::isCollision(engine::Point p) const {
     return p.x > left() && p.y > bottom() && p.x < right() && p.y < top();
 }
 
 engine::RefPtr<engine::Texture> PokerCard::getPreciseTexture(TexureType type) {
-    auto texture =
-        PWKResourceManager::defaultResourceManager()->getPokerCardTexture(cardSuit, cardValue, type);
+    auto texture = PWKResourceManager::defaultResourceManager()->getPokerCardTexture(
+        cardSuit, cardValue, type);
     // A face that cannot be had leaves the previous one in place.
     if (texture) {
         setfrontTexture(texture);
@@ -108,7 +122,8 @@ engine::RefPtr<engine::Texture> PokerCard::getPreciseTexture(TexureType type) {
 
 void PokerCard::showTexture(engine::Texture* texture) {
     cardSprite->setTexture(engine::RefPtr<engine::Texture>(texture));
-    cardSprite->setTextureRect(engine::Rect(engine::Point{}, texture ? texture->pixelSize() : engine::Size{}));
+    cardSprite->setTextureRect(
+        engine::Rect(engine::Point{}, texture ? texture->pixelSize() : engine::Size{}));
 }
 
 void PokerCard::changeTexture() {
@@ -122,7 +137,8 @@ void PokerCard::settexType(TexureType type) {
     if (type == old) {
         return;
     }
-    auto wanted = PWKResourceManager::defaultResourceManager()->getPokerCardTexture(cardSuit, cardValue, type);
+    auto wanted = PWKResourceManager::defaultResourceManager()->getPokerCardTexture(
+        cardSuit, cardValue, type);
     if (wanted) {
         setfrontTexture(wanted);
         showTexture(wanted.get());
@@ -155,7 +171,8 @@ void PokerCard::cardFlip() {
 
 void PokerCard::setisSelected(bool flag) {
     isSelected = flag;
-    cardSprite->runAction(engine::scaleTo(card_SelectScaleTime, flag ? baseScale * 1.2f : baseScale));
+    cardSprite->runAction(
+        engine::scaleTo(card_SelectScaleTime, flag ? baseScale * 1.2f : baseScale));
 }
 
 void PokerCard::setisHighLight(bool flag) {
@@ -166,9 +183,9 @@ void PokerCard::setisHighLight(bool flag) {
         return;
     }
     float half = card_highlightScaleTime / 2;
-    auto pulse = engine::repeat(
-        engine::sequence({engine::scaleTo(half, baseScale * 1.2f), engine::scaleTo(half, baseScale)}),
-        1000);
+    auto pulse = engine::repeat(engine::sequence({engine::scaleTo(half, baseScale * 1.2f),
+                                                  engine::scaleTo(half, baseScale)}),
+                                1000);
     pulse->setTag(highlightActionTag);
     cardSprite->runAction(pulse);
 }

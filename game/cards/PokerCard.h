@@ -72,7 +72,9 @@ public:
     virtual engine::Sprite* getcardSprite() const { return cardSprite.get(); }
     virtual void setcardSprite(engine::RefPtr<engine::Sprite> sprite) { cardSprite = sprite; }
     virtual engine::Texture* getfrontTexture() const { return frontTexture.get(); }
-    virtual void setfrontTexture(engine::RefPtr<engine::Texture> texture) { frontTexture = texture; }
+    virtual void setfrontTexture(engine::RefPtr<engine::Texture> texture) {
+        frontTexture = texture;
+    }
     virtual engine::Texture* getbackTexture() const { return backTexture.get(); }
     virtual void setbackTexture(engine::RefPtr<engine::Texture> texture) { backTexture = texture; }
     virtual TexureType gettexType() const { return texType; }

@@ -9,8 +9,12 @@ namespace {
 
 constexpr char fieldSeparator = '_';
 
-bool isRed(int suit) { return suit == SuitHeart || suit == SuitDiamond; }
-bool isKnownSuit(int suit) { return suit >= 0 && suit <= 3; }
+bool isRed(int suit) {
+    return suit == SuitHeart || suit == SuitDiamond;
+}
+bool isKnownSuit(int suit) {
+    return suit >= 0 && suit <= 3;
+}
 
 // A field that reads as a number out of range matches no card.
 bool fieldEquals(const std::string& field, int value) {
@@ -33,7 +37,8 @@ bool PokerCard::isSameCardSuit(const PokerCard* other) const {
 
 std::string PokerCard::toString() const {
     return std::to_string(getcardSuit()) + fieldSeparator + std::to_string(getcardValue()) +
-           fieldSeparator + (getisShow() ? "1" : "0") + fieldSeparator + std::to_string(getiIndex());
+           fieldSeparator + (getisShow() ? "1" : "0") + fieldSeparator +
+           std::to_string(getiIndex());
 }
 
 std::vector<std::string> PokerCard::componentByChar(const char* text, char separator) {
@@ -41,7 +46,8 @@ std::vector<std::string> PokerCard::componentByChar(const char* text, char separ
     std::size_t length = std::strlen(text);
     std::size_t start = 0;
     while (start < length) {
-        const char* found = static_cast<const char*>(std::memchr(text + start, separator, length - start));
+        const char* found =
+            static_cast<const char*>(std::memchr(text + start, separator, length - start));
         std::size_t end = found ? static_cast<std::size_t>(found - text) : length;
         pieces.emplace_back(text + start, end - start);
         // A separator at the very end starts no further piece.

@@ -24,7 +24,9 @@ Gaps configuredGaps() {
 }
 } // namespace
 
-float VerticalRegion::lastTargetY() const { return cardList->last()->gettargetPosition().y; }
+float VerticalRegion::lastTargetY() const {
+    return cardList->last()->gettargetPosition().y;
+}
 
 void VerticalRegion::rearrangeCards() {
     Gaps full = configuredGaps();

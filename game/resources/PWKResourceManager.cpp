@@ -35,7 +35,9 @@ PWKResourceManager* PWKResourceManager::defaultResourceManager() {
     return manager.get();
 }
 
-void PWKResourceManager::resetDefaultResourceManager() { sharedManager().reset(); }
+void PWKResourceManager::resetDefaultResourceManager() {
+    sharedManager().reset();
+}
 
 // The tests are substring tests: a name that holds "0.png" or "0.jpg" anywhere counts as
 // resolved. Writing the result back makes every later request return it unchanged.
@@ -66,7 +68,7 @@ std::string PWKResourceManager::pokerCardFileName(int suit, int value, TexureTyp
 // The texture cache is the engine's only image loader, so when it cannot read a file there is
 // nothing else to try: the face is then simply missing.
 engine::RefPtr<engine::Texture> PWKResourceManager::getPokerCardTexture(int suit, int value,
-                                                                         TexureType type) {
+                                                                        TexureType type) {
     if (suit < 0 || suit > 3 || value < 1 || value > 13) {
         return nullptr;
     }
@@ -78,8 +80,7 @@ engine::RefPtr<engine::Texture> PWKResourceManager::getPokerCardBg() {
 }
 
 std::string PWKResourceManager::getgameThemeName() {
-    static constexpr std::array<const char*, 5> words = {"green", "magenta", "blue", "gray",
-                                                         "red"};
+    static constexpr std::array<const char*, 5> words = {"green", "magenta", "blue", "gray", "red"};
     int theme = getgameTheme();
     return theme >= 0 && theme < static_cast<int>(words.size()) ? words[theme] : "green";
 }

@@ -28,7 +28,9 @@ int PWKResourceManager::getCurGamePlayNum() {
     return value;
 }
 
-int PWKResourceManager::getRandomPlay() { return static_cast<int>(lrand48() % 999999) + 1; }
+int PWKResourceManager::getRandomPlay() {
+    return static_cast<int>(lrand48() % 999999) + 1;
+}
 
 int PWKResourceManager::getRandomEasyPlay() {
     auto text = engine::FileUtils::readFile(engine::FileUtils::fullPathForName("PlayEasyNumList"));

@@ -10,7 +10,9 @@
 
 namespace {
 
-engine::SettingsStore* store() { return engine::SettingsStore::current(); }
+engine::SettingsStore* store() {
+    return engine::SettingsStore::current();
+}
 
 int readInt(std::string_view key, int defaultValue) {
     return store() ? store()->getInt(std::string(key), defaultValue) : defaultValue;

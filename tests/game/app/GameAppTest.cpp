@@ -91,7 +91,8 @@ TEST_F(GameAppTest, EachLaunchSeedsTheRandomDealsFromTheTime) {
 TEST_F(GameAppTest, LaunchStartsTheLoopingMusicOnlyWhenMusicIsOn) {
     world.app();
     auto started = world.audio().takeEvents();
-    EXPECT_EQ(engine::RecordingAudio::startedSounds(started), std::vector<std::string>{"background.ogg"});
+    EXPECT_EQ(engine::RecordingAudio::startedSounds(started),
+              std::vector<std::string>{"background.ogg"});
     world.destroyApp();
 
     world.store().setBool("game_current_music_states", false);

@@ -41,7 +41,8 @@ public:
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tableau-game-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tableau-game-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TemporaryFolder() {

@@ -79,17 +79,18 @@ struct PairCase {
 
 TEST_F(CardText, SequenceTestsCompareValueAndColour) {
     const PairCase cases[] = {
-        {Spade, 6, Heart, 7, false, false}, {Spade, 6, Spade, 6, true, true},
-        {Spade, 6, Club, 8, true, true},    {Spade, 6, Diamond, 5, true, false},
+        {Spade, 6, Heart, 7, false, false},  {Spade, 6, Spade, 6, true, true},
+        {Spade, 6, Club, 8, true, true},     {Spade, 6, Diamond, 5, true, false},
         {Heart, 1, Diamond, 2, false, true}, {Heart, 12, Spade, 13, false, false},
-        {Club, 13, Heart, 1, true, false},  {Heart, 3, 7, 4, false, true},
+        {Club, 13, Heart, 1, true, false},   {Heart, 3, 7, 4, false, true},
         {-1, 3, Spade, 4, false, true},
     };
     for (const auto& c : cases) {
         auto a = card(c.suitA, c.valueA);
         auto b = card(c.suitB, c.valueB);
         EXPECT_EQ(a->isNextValue(b.get()), c.nextValue) << a->toString() << " " << b->toString();
-        EXPECT_EQ(a->isSameCardSuit(b.get()), c.sameColour) << a->toString() << " " << b->toString();
+        EXPECT_EQ(a->isSameCardSuit(b.get()), c.sameColour)
+            << a->toString() << " " << b->toString();
     }
     auto top = card(Heart, 2147483647);
     auto low = card(Heart, -2147483647 - 1);

@@ -71,7 +71,8 @@ TEST_F(DrawableRegionTest, TextFormJoinsTheCardsAndLoadMatchesThemBack) {
 
     copy.layouts = 0;
     EXPECT_TRUE(copy.load(all.get(), "2_5_1_20,2_5_1_20,9_9_9_9,junk,2_5_1_99999999999"));
-    EXPECT_EQ(copy.toString(), "2_5_1_20") << "repeats, unknown and out-of-range pieces are skipped";
+    EXPECT_EQ(copy.toString(), "2_5_1_20")
+        << "repeats, unknown and out-of-range pieces are skipped";
     EXPECT_TRUE(other->getisShow()) << "the face comes from the text";
     EXPECT_EQ(copy.layouts, 2) << "one layout per added card, one at the end";
 

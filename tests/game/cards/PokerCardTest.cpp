@@ -73,7 +73,8 @@ TEST_F(PokerCardTest, GlidesAFixedStepPerFrameAndLandsExactly) {
     }
     EXPECT_FALSE(c->isCardMoving());
     EXPECT_EQ(c->getposition(), (engine::Point{100, 0}));
-    EXPECT_EQ(c->getcardSprite()->position(), (engine::Point{0, 0})) << "only draw moves the sprite";
+    EXPECT_EQ(c->getcardSprite()->position(), (engine::Point{0, 0}))
+        << "only draw moves the sprite";
     c->draw(1);
     EXPECT_EQ(c->getcardSprite()->position(), (engine::Point{100, 0}));
 }
@@ -112,8 +113,8 @@ TEST_F(PokerCardTest, TouchBoxIsTheColumnCardAroundThePositionWithStrictEdges) {
         bool inside;
     };
     const Case cases[] = {
-        {{100, 100}, true}, {{79.5f, 100}, true}, {{79, 100}, false}, {{121, 100}, false},
-        {{100, 131.5f}, true}, {{100, 132}, false}, {{100, 68}, false}, {{120.9f, 68.1f}, true},
+        {{100, 100}, true},    {{79.5f, 100}, true}, {{79, 100}, false}, {{121, 100}, false},
+        {{100, 131.5f}, true}, {{100, 132}, false},  {{100, 68}, false}, {{120.9f, 68.1f}, true},
     };
     for (const auto& k : cases) {
         EXPECT_EQ(c->isCollision(k.p), k.inside) << k.p.x << "," << k.p.y;

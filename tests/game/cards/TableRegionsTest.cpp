@@ -207,7 +207,8 @@ TEST_F(TableRegions, CellPicksFromTheTouchedCardWithoutASequenceTest) {
     EXPECT_EQ(runText(*both), a->toString() + "," + b->toString());
     EXPECT_EQ(world.takeStartedSounds(), (std::vector<std::string>{"select.ogg", "select.ogg"}));
 
-    EXPECT_EQ(cell.handleInput(touch(InputEnded, cell.getbasePosition()))->getoperation(), OperationPut);
+    EXPECT_EQ(cell.handleInput(touch(InputEnded, cell.getbasePosition()))->getoperation(),
+              OperationPut);
     EXPECT_TRUE(world.takeStartedSounds().empty()) << "a release on a cell is silent";
 }
 

@@ -93,7 +93,8 @@ TEST_F(VerticalRegionTest, ColumnWidensAgainWhenCardsLeave) {
 
 TEST_F(VerticalRegionTest, GapsFollowTheFaceOfTheCardBelowAndArePresetWithinTheirCaps) {
     deal(1);
-    EXPECT_EQ(cards[0]->gettargetPosition(), column.getbasePosition()) << "one card sits at the base";
+    EXPECT_EQ(cards[0]->gettargetPosition(), column.getbasePosition())
+        << "one card sits at the base";
     EXPECT_EQ(cards[0]->gettexType(), TexureTypeBuild);
     column.setnotShowSpace(50);
     column.setdescendingShowSpace(500);

@@ -70,7 +70,10 @@ struct Mapping {
 
 TEST(PosUtil, ScalesDesignCoordinatesToTheWindowPerAxis) {
     engine::HeadlessDriver driver({800, 480});
-    const Mapping cases[] = {{0, 0, 0}, {160, 800.0f / 3, 240}, {240, 400, 360}, {320, 1600.0f / 3, 480},
+    const Mapping cases[] = {{0, 0, 0},
+                             {160, 800.0f / 3, 240},
+                             {240, 400, 360},
+                             {320, 1600.0f / 3, 480},
                              {480, 800, 720}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(PosUtil::sharePosutil()->getNewX(c.design), c.expectedX) << c.design;

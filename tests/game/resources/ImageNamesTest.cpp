@@ -9,7 +9,8 @@ namespace {
 using testing_world::GameWorld;
 
 std::string plistOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
     for (const auto& [key, value] : entries) {
         text += "<key>" + key + "</key><string>" + value + "</string>\n";
     }
@@ -83,8 +84,10 @@ TEST_F(ImageNames, CardFilesAreNamedBySuitValueAndPlace) {
 
 TEST_F(ImageNames, CardTexturesComeFromTheSharedCacheAndOnlyForRealCards) {
     const std::vector<std::uint8_t> pixels(2 * 3 * 4, 200);
-    ASSERT_TRUE(engine::writePng((world.resources() / "play_card1_club12_normal480.png").string(), 2, 3, pixels));
-    ASSERT_TRUE(engine::writePng((world.resources() / "play_bg_cardback_normal480.png").string(), 2, 3, pixels));
+    ASSERT_TRUE(engine::writePng((world.resources() / "play_card1_club12_normal480.png").string(),
+                                 2, 3, pixels));
+    ASSERT_TRUE(engine::writePng((world.resources() / "play_bg_cardback_normal480.png").string(), 2,
+                                 3, pixels));
 
     auto face = manager()->getPokerCardTexture(2, 12, TexureTypeStack);
     ASSERT_TRUE(face);
@@ -95,13 +98,15 @@ TEST_F(ImageNames, CardTexturesComeFromTheSharedCacheAndOnlyForRealCards) {
 
     const std::pair<int, int> outOfRange[] = {{4, 1}, {-1, 1}, {0, 0}, {0, 14}};
     for (auto [suit, value] : outOfRange) {
-        EXPECT_FALSE(manager()->getPokerCardTexture(suit, value, TexureTypeBuild)) << suit << " " << value;
+        EXPECT_FALSE(manager()->getPokerCardTexture(suit, value, TexureTypeBuild))
+            << suit << " " << value;
     }
 }
 
 TEST_F(ImageNames, ThemeWordFollowsTheStoredIndex) {
-    const std::pair<int, const char*> cases[] = {{0, "green"}, {1, "magenta"}, {2, "blue"}, {3, "gray"},
-                                                 {4, "red"},   {7, "green"},   {-1, "green"}};
+    const std::pair<int, const char*> cases[] = {{0, "green"}, {1, "magenta"}, {2, "blue"},
+                                                 {3, "gray"},  {4, "red"},     {7, "green"},
+                                                 {-1, "green"}};
     for (auto [index, word] : cases) {
         world.store().setInt("game_current_bg_theme", index);
         EXPECT_EQ(manager()->getgameThemeName(), word) << index;
