@@ -2,6 +2,7 @@
 
 #include "tools/soundgen/Filters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soundgen {
@@ -120,14 +121,15 @@ Samples knock(double hz, double seconds, double noiseLevel, uint32_t seed) {
 
 Samples swish(double seconds, double fromHz, double toHz, double peakAt, uint32_t seed) {
     Noise noise(seed);
-    BandPass band(0.7);
+    BandPass band(0.45);
+    OnePole soften(1.5 * std::max(fromHz, toHz)); // takes the hiss off the band's upper skirt
     Samples out(samplesFor(seconds));
     for (size_t i = 0; i < out.size(); ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(out.size());
         const double centre = fromHz * std::pow(toHz / fromHz, x);
         const double level = x < peakAt ? riseCosine(x / peakAt)
                                         : riseCosine((1.0 - x) / (1.0 - peakAt));
-        out[i] = static_cast<float>(band.process(noise.next(), centre) * level);
+        out[i] = static_cast<float>(soften.lowPass(band.process(noise.next(), centre)) * level);
     }
     return out;
 }
