@@ -4,11 +4,6 @@
 
 namespace engine {
 
-namespace {
-// Absorbs the rounding of float intervals against double frame times, so a timer whose
-// interval is the frame interval fires on every frame.
-constexpr double kTimerTolerance = 1e-6;
-} // namespace
 
 void NodeTasks::addAction(RefPtr<Action> action, std::uint64_t since) {
     actions_.push_back({std::move(action), since, false});
@@ -136,6 +131,10 @@ void NodeTasks::stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<A
 
 void NodeTasks::fireTimers(double dt, std::uint64_t serial,
                            std::vector<std::shared_ptr<NodeTimer>>& scratch) {
+    // A timer fires on the frame nearest its due time: so one whose interval is the frame
+    // interval fires on every frame, whether the float interval rounds above the frame time
+    // or a host's measured frame comes out a little short.
+    double early = dt / 2;
     scratch.clear();
     for (const auto& t : timers_) {
         if (t->since < serial) {
@@ -147,7 +146,7 @@ void NodeTasks::fireTimers(double dt, std::uint64_t serial,
             continue;
         }
         t->elapsed += dt;
-        if (t->elapsed < t->interval - kTimerTolerance) {
+        if (t->elapsed < t->interval - early) {
             continue;
         }
         float passed = static_cast<float>(t->elapsed);

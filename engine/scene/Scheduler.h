@@ -18,7 +18,8 @@ struct NodeTimer;
 //
 // One update(dt), for the nodes attached when it starts, in the order they were attached:
 //   1. every node's actions step by dt; finished ones are stopped and dropped;
-//   2. every node's timers add dt and fire when their interval has passed.
+//   2. every node's timers add dt and fire on the frame nearest the end of their interval
+//      (at most once a frame; the time past it carries to the next interval).
 // What is started during an update (a node entering, an action run, a timer scheduled) waits
 // for the next one. Any callback may stop, unschedule or remove anything: the walk is over
 // copies that hold counted references, and each item is checked before it is called.

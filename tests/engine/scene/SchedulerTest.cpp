@@ -47,6 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"everyOtherFrame", 2.0f / 60, 120, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SchedulerTest, FrameIntervalTimerFiresEveryFrameOfAJitteryHost) {
+    int fires = 0;
+    node->schedule("tick", [&](float) { ++fires; }, 1.0f / 60);
+    const double measured[] = {0.0160, 0.0173, 0.0166, 0.0152, 0.0181, 0.0166};
+    for (int round = 0; round < 100; ++round) {
+        for (double dt : measured) {
+            driver.director().mainLoop(dt);
+        }
+    }
+    EXPECT_EQ(fires, 600);
+}
+
 TEST_F(SchedulerTest, TimerIsToldTheTimeSinceItLastFired) {
     std::vector<float> passed;
     node->schedule("t", [&](float dt) { passed.push_back(dt); }, 0.5f);
