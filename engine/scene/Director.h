@@ -37,7 +37,6 @@ public:
     // Starts the first scene at once; with a scene already running it is a replace.
     void runWithScene(RefPtr<Scene> scene);
     // Each of these is applied at the next frame boundary. Popping the last scene ends.
-
     void replaceScene(RefPtr<Scene> scene);
     void pushScene(RefPtr<Scene> scene);
     void popScene();

@@ -55,12 +55,9 @@ void Scheduler::update(double dt) {
     }
     updating_ = false;
     compact();
-    // Released last: dropping the final reference to a node may run its destructor, which
-    // detaches it from here.
-    std::vector<RefPtr<Node>> release;
-    release.swap(nodeScratch_);
-    release.clear();
-    nodeScratch_.swap(release);
+    // Released last: dropping the final reference to a node runs its destructor, which
+    // detaches it from nodes_ (never from this list).
+    nodeScratch_.clear();
 }
 
 void Scheduler::compact() {
