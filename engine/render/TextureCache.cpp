@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -13,6 +14,14 @@ std::unique_ptr<TextureCache>& sharedSlot() {
     static std::unique_ptr<TextureCache> slot;
     return slot;
 }
+// One key per file however it is named: by resource name, relative or absolute path.
+std::string keyFor(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::absolute(FileUtils::fullPathForName(name), ignored)
+        .lexically_normal()
+        .string();
+}
+
 } // namespace
 
 TextureCache& TextureCache::shared() {
@@ -32,7 +41,7 @@ RefPtr<Texture> TextureCache::addImage(const std::string& name) {
     if (name.empty()) {
         return nullptr;
     }
-    std::string path = FileUtils::fullPathForName(name);
+    std::string path = keyFor(name);
     auto found = textures_.find(path);
     if (found != textures_.end()) {
         return found->second;
@@ -48,7 +57,7 @@ RefPtr<Texture> TextureCache::addImage(const std::string& name) {
 }
 
 RefPtr<Texture> TextureCache::textureForName(const std::string& name) const {
-    auto found = textures_.find(FileUtils::fullPathForName(name));
+    auto found = textures_.find(keyFor(name));
     return found != textures_.end() ? found->second : nullptr;
 }
 

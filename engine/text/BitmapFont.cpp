@@ -47,7 +47,9 @@ RefPtr<BitmapFont> BitmapFont::load(const std::string& fntName) {
     if (!data) {
         return nullptr;
     }
-    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    // Absolute, so the texture cache does not put the resource directory in front again.
+    std::error_code ignored;
+    std::filesystem::path dir = std::filesystem::absolute(path, ignored).parent_path();
     std::vector<RefPtr<Texture>> pages;
     for (const std::string& page : data->pages) {
         pages.push_back(TextureCache::shared().addImage((dir / page).string()));

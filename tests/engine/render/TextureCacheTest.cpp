@@ -33,8 +33,10 @@ class TextureCacheTest : public ::testing::Test {
 TEST_F(TextureCacheTest, SameFileGivesTheSameTextureDecodedOnce) {
     RefPtr<Texture> byName = cache().addImage("red.png");
     RefPtr<Texture> byPath = cache().addImage(red_);
+    RefPtr<Texture> byRoundabout = cache().addImage(dir_.file("./sub/../red.png"));
     ASSERT_TRUE(byName);
     EXPECT_EQ(byName.get(), byPath.get());
+    EXPECT_EQ(byName.get(), byRoundabout.get());
     EXPECT_EQ(cache().decodeCount(), 1u);
     EXPECT_EQ(byName->pixelWidth(), 4);
     EXPECT_EQ(byName->pixelHeight(), 2);

@@ -128,6 +128,19 @@ TEST_F(BitmapFontLabelTest, AnchorPlacesTheLabelByItsContent) {
     EXPECT_EQ(label->boundingBox(), Rect(100, 45, 12, 10));
 }
 
+TEST_F(BitmapFontLabelTest, PagePictureLoadsFromARelativeResourceDirectory) {
+    std::filesystem::create_directories(dir_.path() / "res");
+    dir_.writeSolidPng("res/test page.png", 32, 8, {255, 255, 255, 255});
+    dir_.writeText("res/test.fnt", kFont);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    FileUtils::setResourceDirectory("res");
+    auto label = BitmapFontLabel::create("A", "test.fnt");
+    std::filesystem::current_path(cwd);
+    ASSERT_NE(glyph(*label, 0), nullptr);
+    EXPECT_NE(glyph(*label, 0)->texture(), nullptr);
+}
+
 TEST_F(BitmapFontLabelTest, TheFontIsReadOnceUntilPurged) {
     auto first = BitmapFont::load("test.fnt");
     EXPECT_EQ(BitmapFont::load(dir_.file("test.fnt")).get(), first.get());
