@@ -14,16 +14,25 @@ namespace {
 // falls back to deal 2.
 constexpr long easyListLength = 122;
 constexpr int fallbackEasyDeal = 2;
+constexpr int highestDeal = 1000000;
+
+bool isDeal(int number) {
+    return number >= 1 && number <= highestDeal;
+}
 } // namespace
 
 // Draws on every call, so the generator advances the same way whether or not a deal is kept.
 int PWKResourceManager::getCurGamePlayNum() {
-    int drawn = static_cast<int>(lrand48() % 1000000);
+    int drawn = static_cast<int>(lrand48() % highestDeal);
     if (drawn == 0) {
-        drawn = 1000000;
+        drawn = highestDeal;
     }
     engine::SettingsStore* store = engine::SettingsStore::current();
     int value = store ? store->getInt(std::string(storeKeys::currentPlayNum), drawn) : drawn;
+    // A stored number that is no deal (a damaged store) is replaced like a missing one.
+    if (!isDeal(value)) {
+        value = drawn;
+    }
     setCurGamePlayNum(value);
     return value;
 }
@@ -48,7 +57,7 @@ int PWKResourceManager::getRandomEasyPlay() {
     }
     std::size_t end = text->find(',', start);
     std::size_t length = end == std::string::npos ? std::string::npos : end - start;
-    // A number out of range, or one that is no deal at all (0 or below), gives the fallback.
+    // A number out of range, or one that is no deal at all, gives the fallback.
     int deal = readDecimalPrefix(std::string_view(*text).substr(start, length)).value_or(0);
-    return deal <= 0 ? fallbackEasyDeal : deal;
+    return isDeal(deal) ? deal : fallbackEasyDeal;
 }

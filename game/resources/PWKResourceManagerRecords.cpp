@@ -38,6 +38,11 @@ void writeBool(std::string_view key, bool value, bool flush = true) {
     }
 }
 
+// Counters stop at the largest int rather than wrap (a damaged store may hold anything).
+int onceMore(int count) {
+    return count == INT_MAX ? count : count + 1;
+}
+
 } // namespace
 
 int PWKResourceManager::getgameScoreWon() {
@@ -72,8 +77,10 @@ void PWKResourceManager::setCurGamePlayNum(int value) {
     curGamePlayNum = value;
     writeInt(storeKeys::currentPlayNum, value);
 }
+// An index that names no table colour (a damaged store) reads as the default green.
 int PWKResourceManager::getgameTheme() {
-    return gameTheme = readInt(storeKeys::currentBgTheme, 0);
+    int theme = readInt(storeKeys::currentBgTheme, DESKDROP_GREEN);
+    return gameTheme = theme >= DESKDROP_GREEN && theme <= DESKDROP_RED ? theme : DESKDROP_GREEN;
 }
 void PWKResourceManager::setgameTheme(DESKDROP_INDEX value) {
     gameTheme = value;
@@ -111,8 +118,8 @@ void PWKResourceManager::setisFirstPlay(bool value) {
 // Time and moves are judged apart; 0 stands for "none yet", so it is always replaced. The
 // store keeps ints, so a time beyond that range is kept as the largest int.
 bool PWKResourceManager::updateGameWinRecord(int moves, std::int64_t timeMs) {
-    setgameScorePlayCount(getgameScorePlayCount() + 1);
-    setgameScoreWon(getgameScoreWon() + 1);
+    setgameScorePlayCount(onceMore(getgameScorePlayCount()));
+    setgameScoreWon(onceMore(getgameScoreWon()));
     int time = static_cast<int>(std::clamp<std::int64_t>(timeMs, INT_MIN, INT_MAX));
     int bestTime = getgameScoreTime();
     if (bestTime == 0 || time < bestTime) {
@@ -126,7 +133,7 @@ bool PWKResourceManager::updateGameWinRecord(int moves, std::int64_t timeMs) {
 }
 
 bool PWKResourceManager::updateGameLoseRecord() {
-    setgameScorePlayCount(getgameScorePlayCount() + 1);
+    setgameScorePlayCount(onceMore(getgameScorePlayCount()));
     return true;
 }
 

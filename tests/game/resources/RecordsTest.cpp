@@ -122,6 +122,30 @@ TEST_F(Records, CurrentDealIsDrawnOnceAndThenStable) {
     EXPECT_EQ(PWKResourceManager::defaultResourceManager()->getCurGamePlayNum(), first);
 }
 
+TEST_F(Records, DamagedStoredValuesFallBackInsteadOfMisbehaving) {
+    world.store().setInt("game_scores_play_count", 2147483647);
+    world.store().setInt("game_scores_won", 2147483647);
+    records.updateGameWinRecord(10, 1000);
+    records.updateGameLoseRecord();
+    EXPECT_EQ(records.getgameScorePlayCount(), 2147483647) << "counters stop, never wrap";
+    EXPECT_EQ(records.getgameScoreWon(), 2147483647);
+
+    for (int theme : {5, -1, 1 << 30}) {
+        world.store().setInt("game_current_bg_theme", theme);
+        EXPECT_EQ(records.getgameTheme(), DESKDROP_GREEN) << theme;
+    }
+
+    for (int deal : {0, -5, 1000001}) {
+        world.store().setInt("game_current_play_num", deal);
+        int current = records.getCurGamePlayNum();
+        EXPECT_GE(current, 1) << deal;
+        EXPECT_LE(current, 1000000) << deal;
+        EXPECT_EQ(records.getCurGamePlayNum(), current) << "the replacement is kept";
+    }
+    world.store().setInt("game_current_play_num", 1000000);
+    EXPECT_EQ(records.getCurGamePlayNum(), 1000000);
+}
+
 TEST_F(Records, RandomDealsStayInRange) {
     srand48(11);
     for (int i = 0; i < 1000; ++i) {
@@ -188,6 +212,14 @@ TEST_F(EasyDeals, FallsBackToDealTwo) {
     text = listOf(static_cast<int>(k), 500) + ",99999999999," + listOf(5, 600);
     world.writeResource("PlayEasyNumList", text);
     EXPECT_EQ(drawWithSeed(seed), 2) << "entry out of range";
+
+    text = listOf(static_cast<int>(k), 500) + ",1000001," + listOf(5, 600);
+    world.writeResource("PlayEasyNumList", text);
+    EXPECT_EQ(drawWithSeed(seed), 2) << "entry beyond the last deal";
+
+    text = listOf(static_cast<int>(k), 500) + ",-40," + listOf(5, 600);
+    world.writeResource("PlayEasyNumList", text);
+    EXPECT_EQ(drawWithSeed(seed), 2) << "negative entry";
 
     text = listOf(static_cast<int>(k), 500) + ", 77\n," + listOf(5, 600);
     world.writeResource("PlayEasyNumList", text);
