@@ -10,7 +10,7 @@
 // king). Position i of the deal order lands in column i % 8 as its (i / 8)-th card from the top,
 // so columns 0 to 3 get seven cards and columns 4 to 7 six.
 class DealGenerator {
-public:
+  public:
     static constexpr int deckSize = 52;
     static constexpr int columnCount = 8;
 
@@ -23,6 +23,6 @@ public:
     // The same deal as two lists of decimal text: element 0 the suits, element 1 the values.
     std::vector<std::vector<std::string>> washPokerWithPlayNumber(int playNumber);
 
-private:
+  private:
     std::uint32_t state_ = 0;
 };

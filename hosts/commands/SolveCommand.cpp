@@ -17,7 +17,8 @@ std::optional<double> parseSeconds(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) || value <= 0) {
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) ||
+        value <= 0) {
         return std::nullopt;
     }
     return value;

@@ -21,7 +21,8 @@ int Board::cardsHome() const {
 }
 
 int Board::cellsInUse() const {
-    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](Card c) { return c != noCard; }));
+    return static_cast<int>(
+        std::count_if(cells_.begin(), cells_.end(), [](Card c) { return c != noCard; }));
 }
 
 void Board::pushOnColumn(int column, Card card) {
@@ -99,8 +100,8 @@ int Board::firstEmptyColumn() const {
 int Board::runLength(int column) const {
     const Column& source = columns_[column];
     int length = source.empty() ? 0 : 1;
-    while (length < source.size &&
-           fitsOnColumn(source.cards[source.size - length - 1], source.cards[source.size - length])) {
+    while (length < source.size && fitsOnColumn(source.cards[source.size - length - 1],
+                                                source.cards[source.size - length])) {
         ++length;
     }
     return length;

@@ -13,7 +13,7 @@ namespace solver {
 // the foundations as the value reached in each suit. Any card may go on a foundation slot of its
 // own suit, so per-suit heights describe the four foundations fully.
 class Board {
-public:
+  public:
     static constexpr int columnCount = 8;
     static constexpr int cellCount = 4;
     // Seven dealt cards plus a run from queen down to ace on a king.
@@ -73,7 +73,7 @@ public:
     Key key() const;
     static Board fromKey(const Key& key);
 
-private:
+  private:
     bool safeToCollect(Card card) const;
     bool fitsFoundation(Card card) const { return home_[suitOf(card)] + 1 == valueOf(card); }
     void moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,

@@ -35,7 +35,8 @@ int columnEstimate(const Board& board, const Board::Column& column, const Weight
 } // namespace
 
 int estimate(const Board& board, const Weights& weights) {
-    int score = weights.cardLeft * (52 - board.cardsHome()) + weights.cellInUse * board.cellsInUse();
+    int score =
+        weights.cardLeft * (52 - board.cardsHome()) + weights.cellInUse * board.cellsInUse();
     for (int c = 0; c < Board::columnCount; ++c) {
         score += columnEstimate(board, board.column(c), weights);
     }

@@ -12,12 +12,12 @@ namespace solver {
 // first reached it. Positions are numbered in the order they were added; an open-addressing
 // index finds a key's number. Grows on demand up to a fixed number of positions.
 class PositionTable {
-public:
+  public:
     struct Entry {
         Board::Key key;
         std::uint32_t parent;
-        Card card;          // the card moved to reach this position
-        std::uint8_t onto;  // 0..51 onto that card, or one of the targets below
+        Card card;         // the card moved to reach this position
+        std::uint8_t onto; // 0..51 onto that card, or one of the targets below
     };
     static constexpr std::uint8_t ontoFoundation = 52;
     static constexpr std::uint8_t ontoCell = 53;
@@ -33,7 +33,7 @@ public:
     std::size_t size() const { return size_; }
     bool full() const { return full_; }
 
-private:
+  private:
     // Entries live in fixed chunks so that growing never copies them or doubles the memory.
     static constexpr std::size_t chunkSize = 1 << 14;
 
@@ -44,7 +44,7 @@ private:
     std::size_t size_ = 0;
     bool full_ = false;
     std::vector<std::unique_ptr<Entry[]>> chunks_;
-    std::vector<std::uint32_t> slots_;  // number + 1, 0 for an empty slot; at most half in use
+    std::vector<std::uint32_t> slots_; // number + 1, 0 for an empty slot; at most half in use
 };
 
 } // namespace solver

@@ -82,7 +82,8 @@ Place findTarget(const Board& board, std::uint8_t onto) {
 std::vector<Move> replayPath(const Board& start, const PositionTable& table, std::uint32_t last,
                              const Entry& winning, int maxCells) {
     std::vector<const Entry*> path{&winning};
-    for (std::uint32_t n = last; table.at(n).parent != PositionTable::none; n = table.at(n).parent) {
+    for (std::uint32_t n = last; table.at(n).parent != PositionTable::none;
+         n = table.at(n).parent) {
         path.push_back(&table.at(n));
     }
     Board board = start;
@@ -101,7 +102,7 @@ using Clock = std::chrono::steady_clock;
 
 // One best-first search with one set of weights and a fixed table size.
 class Search {
-public:
+  public:
     Search(const Board& start, const Weights& weights, std::size_t capacity, int maxCells,
            Clock::time_point deadline)
         : start_(start), weights_(weights), maxCells_(maxCells), table_(capacity),
@@ -111,7 +112,7 @@ public:
     // or the deadline passed.
     Solution run();
 
-private:
+  private:
     struct Open {
         int priority;
         std::uint32_t number;
@@ -176,7 +177,8 @@ Solution Search::run() {
         board.collectSafeCards(&moves);
         return finish(Solution::Solved, std::move(moves));
     }
-    open_.push({estimate(first, weights_), table_.add({first.key(), PositionTable::none, noCard, 0})});
+    open_.push(
+        {estimate(first, weights_), table_.add({first.key(), PositionTable::none, noCard, 0})});
     for (std::uint64_t expanded = 0; !open_.empty(); ++expanded) {
         if (outOfBudget(expanded)) {
             return finish(Solution::Unknown);
@@ -202,8 +204,8 @@ constexpr Weights balanced{8, 2, 2, 4, 3, 2, 2};
 constexpr Weights cellsFree{6, 2, 2, 4, 1, 2, 0};
 constexpr Weights homeFirst{8, 2, 2, 2, 0, 2, 0};
 constexpr Attempt attempts[] = {
-    {balanced, 50'000},   {cellsFree, 50'000},  {homeFirst, 100'000},
-    {balanced, 400'000},  {cellsFree, 400'000}, {homeFirst, SIZE_MAX},
+    {balanced, 50'000},  {cellsFree, 50'000},  {homeFirst, 100'000},
+    {balanced, 400'000}, {cellsFree, 400'000}, {homeFirst, SIZE_MAX},
 };
 
 } // namespace
@@ -215,14 +217,17 @@ Solution solve(const Board& start, const Limits& limits) {
             : Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(limits.maxSeconds));
     Solution solution;
+    std::size_t mostPositions = 0;
     for (const Attempt& attempt : attempts) {
         const std::size_t positions = std::min(attempt.positions, limits.maxPositions);
         solution = Search(start, attempt.weights, positions, limits.maxCells, deadline).run();
+        mostPositions = std::max(mostPositions, solution.positions);
         if (solution.status != Solution::Unknown || positions == limits.maxPositions ||
             Clock::now() >= deadline) {
             break;
         }
     }
+    solution.positions = mostPositions;
     return solution;
 }
 

@@ -29,6 +29,7 @@ struct Solution {
     Status status = Unknown;
     // Single-card moves from the start position to a win, when solved.
     std::vector<Move> moves;
+    // The most positions one search held, for the memory it took.
     std::size_t positions = 0;
 };
 

@@ -27,7 +27,8 @@ void addSingleTargets(const Board& board, Place from, bool alone, int emptyColum
     }
 }
 
-void addRuns(const Board& board, int source, int maxCells, int emptyColumn, std::vector<Step>& out) {
+void addRuns(const Board& board, int source, int maxCells, int emptyColumn,
+             std::vector<Step>& out) {
     const Board::Column& column = board.column(source);
     const int length = board.runLength(source);
     if (length < 2) {

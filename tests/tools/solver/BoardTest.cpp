@@ -102,10 +102,10 @@ TEST(BoardTest, SafeCollectionKeepsCardsTheOtherColourMayStillNeed) {
     board.setHome(diamond, 4);
     board.setHome(spade, 3);
     board.setHome(club, 4);
-    board.pushOnColumn(0, makeCard(5, heart));  // the four of spades may still want it
-    board.pushOnColumn(1, makeCard(5, club));   // both red fours are up
+    board.pushOnColumn(0, makeCard(5, heart)); // the four of spades may still want it
+    board.pushOnColumn(1, makeCard(5, club));  // both red fours are up
     board.pushOnColumn(2, makeCard(4, spade));
-    board.pushOnColumn(3, makeCard(6, club));   // fits, but the five of diamonds may want it
+    board.pushOnColumn(3, makeCard(6, club)); // fits, but the five of diamonds may want it
     board.collectSafeCards(nullptr);
     EXPECT_EQ(board.home(club), 5);
     EXPECT_EQ(board.column(3).size, 1);

@@ -47,7 +47,7 @@ Outcome tableau(const std::string& args) {
 }
 
 class CommandTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(std::string(TABLEAU_BINARY_DIR) + "/tableau"))
             << "build the tableau program first";
@@ -74,11 +74,11 @@ TEST_F(CommandTest, DealTakesBothEndsOfTheIntRange) {
 }
 
 TEST_F(CommandTest, RefusesWhatIsNotA32BitNumberWithOneLine) {
-    for (const char* args : {"deal", "deal x", "deal ''", "deal 1.5", "deal 2147483648",
-                             "deal -2147483649", "deal ' 1'", "deal 1 2", "solve", "solve 1x",
-                             "solve 1 --max-seconds", "solve 1 --max-seconds 0",
-                             "solve 1 --max-seconds -3", "solve 1 --max-seconds soon",
-                             "solve 1 2"}) {
+    for (const char* args :
+         {"deal", "deal x", "deal ''", "deal 1.5", "deal 2147483648", "deal -2147483649",
+          "deal ' 1'", "deal 1 2", "solve", "solve 1x", "solve 1 --max-seconds",
+          "solve 1 --max-seconds 0", "solve 1 --max-seconds -3", "solve 1 --max-seconds soon",
+          "solve 1 2"}) {
         const Outcome run = tableau(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.out.empty()) << args;

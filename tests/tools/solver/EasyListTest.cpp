@@ -45,11 +45,13 @@ TEST(EasyListTest, HoldsDistinctDrawableDealNumbersAndNothingElse) {
 
 TEST(EasyListTest, EveryDealIsWonWithTwoCellsAtMost) {
     for (const int deal : asTheGameReadsIt(readList())) {
-        const solver::Solution solution = solver::solve(solver::Board::fromDeal(deal), solver::easyLimits());
+        const solver::Solution solution =
+            solver::solve(solver::Board::fromDeal(deal), solver::easyLimits());
         ASSERT_EQ(solution.status, solver::Solution::Solved) << "deal " << deal;
         ReplayChecker replay(deal);
         for (const solver::Move& move : solution.moves) {
-            ASSERT_TRUE(replay.play(solver::notation(move))) << "deal " << deal << ": " << replay.error();
+            ASSERT_TRUE(replay.play(solver::notation(move)))
+                << "deal " << deal << ": " << replay.error();
         }
         EXPECT_TRUE(replay.won()) << "deal " << deal;
         EXPECT_LE(replay.mostCellsUsed(), 2) << "deal " << deal;

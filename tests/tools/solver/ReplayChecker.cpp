@@ -43,7 +43,8 @@ bool ReplayChecker::take(char place, int& card) {
 bool ReplayChecker::put(char place, int card) {
     if (place >= '1' && place <= '8') {
         std::vector<int>& column = columns_[place - '1'];
-        if (!column.empty() && (value(column.back()) != value(card) + 1 || red(column.back()) == red(card))) {
+        if (!column.empty() &&
+            (value(column.back()) != value(card) + 1 || red(column.back()) == red(card))) {
             return false;
         }
         column.push_back(card);
@@ -60,9 +61,9 @@ bool ReplayChecker::put(char place, int card) {
     }
     if (place == 'h') {
         for (std::vector<int>& foundation : foundations_) {
-            const bool fits = foundation.empty()
-                                  ? value(card) == 1
-                                  : foundation.back() % 4 == card % 4 && value(card) == value(foundation.back()) + 1;
+            const bool fits = foundation.empty() ? value(card) == 1
+                                                 : foundation.back() % 4 == card % 4 &&
+                                                       value(card) == value(foundation.back()) + 1;
             if (fits) {
                 foundation.push_back(card);
                 return true;

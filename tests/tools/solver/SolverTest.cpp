@@ -44,8 +44,8 @@ TEST_P(SolvedDeal, SolutionWinsWhenReplayedByTheRules) {
 INSTANTIATE_TEST_SUITE_P(SolverTest, SolvedDeal,
                          testing::Values(DealCase{1, 4}, DealCase{2, 4}, DealCase{3, 4},
                                          DealCase{0, 4}, DealCase{-1, 4}, DealCase{INT_MIN, 4},
-                                         DealCase{INT_MAX, 4}, DealCase{771, 4},
-                                         DealCase{5000, 2}, DealCase{9999, 2}, DealCase{4, 3}));
+                                         DealCase{INT_MAX, 4}, DealCase{771, 4}, DealCase{5000, 2},
+                                         DealCase{9999, 2}, DealCase{4, 3}));
 
 // Every reachable position of deal 285 needs a third cell at some point.
 TEST(SolverTest, ProvesDealUnsolvableWithTwoCells) {
