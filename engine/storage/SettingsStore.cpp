@@ -43,11 +43,15 @@ bool setAside(const std::filesystem::path& file) {
 } // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& file) {
+    SqliteSettingsStore::OpenResult result;
+    // SQLite reads an empty name as a private temporary file, which would only look persistent.
+    if (file.empty()) {
+        return SqliteSettingsStore::openFile(":memory:", result);
+    }
     std::error_code error;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
-    SqliteSettingsStore::OpenResult result;
     if (auto store = SqliteSettingsStore::openFile(file.string(), result)) {
         return store;
     }

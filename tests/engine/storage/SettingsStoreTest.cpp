@@ -277,11 +277,16 @@ TEST_F(SettingsStoreTest, MissingDirectoriesAreCreated) {
 // A path that cannot hold a file is left alone, and the program still gets a working store.
 TEST_F(SettingsStoreTest, UnusablePathGivesStoreInMemory) {
     std::filesystem::create_directory(file());
-    auto store = open();
-    EXPECT_FALSE(persistent(*store));
-    store->setString("game_data", "kept for this run");
-    EXPECT_EQ(store->getString("game_data", "0"), "kept for this run");
+    std::ofstream(dir / "plain-file") << "x";
+    const std::filesystem::path paths[] = {file(), dir / "plain-file" / "settings.db", ""};
+    for (const auto& path : paths) {
+        auto store = SettingsStore::open(path);
+        EXPECT_FALSE(persistent(*store)) << path;
+        store->setString("game_data", "kept for this run");
+        EXPECT_EQ(store->getString("game_data", "0"), "kept for this run") << path;
+    }
     EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_EQ(contents(dir / "plain-file"), "x");
 }
 
 } // namespace
