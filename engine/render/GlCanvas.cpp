@@ -63,7 +63,6 @@ void GlCanvas::createGlObjects() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    Texture::setGlNameDeleter(&deleteGlTexture);
 }
 
 void GlCanvas::destroyGlObjects() {
