@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/cards/PokerCard.h"
+
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -224,6 +227,33 @@ TEST_F(EasyDeals, FallsBackToDealTwo) {
     text = listOf(static_cast<int>(k), 500) + ", 77\n," + listOf(5, 600);
     world.writeResource("PlayEasyNumList", text);
     EXPECT_EQ(drawWithSeed(seed), 77) << "white space around a number";
+}
+
+} // namespace
+
+namespace {
+
+// The list the build generates holds the 122 deals that the draws pick from.
+TEST(GeneratedEasyDeals, EveryDrawIsADealOfTheList) {
+    const std::string path = std::string(TABLEAU_RESOURCE_DIR) + "/PlayEasyNumList";
+    auto text = engine::FileUtils::readFile(path);
+    ASSERT_TRUE(text && !text->empty()) << "the build writes " << path;
+    std::set<int> listed;
+    for (const std::string& entry : PokerCard::componentByChar(text->c_str(), ',')) {
+        listed.insert(std::stoi(entry));
+    }
+    ASSERT_EQ(listed.size(), 122u) << "one distinct deal for every index";
+
+    testing_world::GameWorld world;
+    engine::FileUtils::setResourceDirectory(TABLEAU_RESOURCE_DIR);
+    std::set<int> drawn;
+    for (long seed = 0; seed < 3000; ++seed) {
+        srand48(seed);
+        int deal = PWKResourceManager::defaultResourceManager()->getRandomEasyPlay();
+        ASSERT_TRUE(listed.count(deal)) << deal << " with seed " << seed;
+        drawn.insert(deal);
+    }
+    EXPECT_EQ(drawn, listed) << "every entry can be drawn, the last one included";
 }
 
 } // namespace
