@@ -167,6 +167,20 @@ TEST_F(DirectorTest, BackKeyGoesToTheTopmostEnabledLayerOnly) {
     EXPECT_EQ(under->backKeys, 1);
 }
 
+TEST_F(DirectorTest, CoveredSceneTakesNoTouchesUntilItIsBack) {
+    first.probe->setTouchEnabled(true);
+    director().pushScene(second.scene);
+    driver.runFrames(1);
+    driver.touchDown({1, 1});
+    driver.touchUp({1, 1});
+    EXPECT_EQ(first.probe->touches, 0);
+    director().popScene();
+    driver.runFrames(1);
+    driver.touchDown({1, 1});
+    driver.touchUp({1, 1});
+    EXPECT_EQ(first.probe->touches, 1);
+}
+
 TEST_F(DirectorTest, BackKeyOnACoveredSceneIsNotDelivered) {
     first.probe->setBackKeyEnabled(true);
     director().pushScene(second.scene);
