@@ -1,0 +1,64 @@
+#include "hosts/common/DataDirectory.h"
+#include "hosts/common/RecordingHost.h"
+#include "hosts/common/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace hosts {
+namespace {
+
+TEST(RecordingHost, RecordsOnlyTheHostMethodsItFinds) {
+    RecordingHost host;
+    struct Call {
+        const char* method;
+        const char* signature;
+        bool found;
+    };
+    const Call calls[] = {{"setAdmobBottom", "()V", true}, {"setAdmobTop", "()V", true},
+                          {"setAdmobGone", "()V", true},   {"moreGame", "()V", true},
+                          {"rate", "()V", true},           {"rate", "(I)V", false},
+                          {"openURL", "()V", false},       {"", "()V", false}};
+    for (const Call& call : calls) {
+        EXPECT_EQ(host.callStaticVoid("org/example/App", call.method, call.signature), call.found)
+            << call.method << call.signature;
+    }
+    EXPECT_EQ(host.takeCalls(), (std::vector<std::string>{"setAdmobBottom", "setAdmobTop",
+                                                          "setAdmobGone", "moreGame", "rate"}));
+    EXPECT_TRUE(host.takeCalls().empty());
+}
+
+TEST(TemporaryDirectory, IsFreshAndGoesAwayWithAllItHolds) {
+    std::string error;
+    std::filesystem::path path;
+    {
+        auto first = TemporaryDirectory::create(&error);
+        auto second = TemporaryDirectory::create(&error);
+        ASSERT_TRUE(first && second) << error;
+        EXPECT_NE(first->path(), second->path());
+        EXPECT_TRUE(std::filesystem::is_empty(first->path()));
+        path = first->path();
+        std::filesystem::create_directories(path / "a" / "b");
+        std::ofstream(path / "a" / "b" / "file") << "x";
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(DataDirectory, IsMadeWithItsParentsAndRefusedWhenItCannotBe) {
+    std::string error;
+    auto dir = TemporaryDirectory::create(&error);
+    ASSERT_TRUE(dir) << error;
+    EXPECT_TRUE(prepareDataDirectory(dir->path() / "x" / "tableau", &error)) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(dir->path() / "x" / "tableau"));
+    EXPECT_TRUE(prepareDataDirectory(dir->path() / "x" / "tableau", &error)) << error;
+
+    std::ofstream(dir->path() / "plain") << "x";
+    EXPECT_FALSE(prepareDataDirectory(dir->path() / "plain", &error));
+    EXPECT_NE(error.find("plain"), std::string::npos);
+    EXPECT_FALSE(prepareDataDirectory(dir->path() / "plain" / "below", &error));
+    EXPECT_FALSE(prepareDataDirectory({}, &error));
+}
+
+} // namespace
+} // namespace hosts

@@ -1,0 +1,111 @@
+#include "hosts/desktop/DesktopLoop.h"
+
+#include "engine/host/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "hosts/desktop/DesktopWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace hosts {
+namespace {
+
+// Notes touches, back keys and the application's lifecycle in one list.
+std::vector<std::string>* journal = nullptr;
+
+class JournalLayer : public engine::Layer {
+public:
+    JournalLayer() {
+        setTouchEnabled(true);
+        setBackKeyEnabled(true);
+    }
+    void touchesBegan(const engine::TouchSet& touches) override {
+        std::ostringstream line;
+        line << "down " << touches.front()->location.x << ',' << touches.front()->location.y;
+        journal->push_back(line.str());
+    }
+    void touchesCancelled(const engine::TouchSet&) override { journal->push_back("cancelled"); }
+    void backKeyPressed() override { journal->push_back("back"); }
+};
+
+class JournalApp : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { journal->push_back("background"); }
+    void applicationWillEnterForeground() override { journal->push_back("foreground"); }
+};
+
+void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+SDL_Event key(SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    return event;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+// The desktop loop in SDL's offscreen video driver: the events a window would get are
+// pushed into SDL's queue, and the loop turns them into the program's touches, keys and
+// lifecycle until the window closes.
+TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    DesktopWindow::Failure failure;
+    std::string error;
+    auto window = DesktopWindow::open({800, 480}, &failure, &error);
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(window) << error;
+    EXPECT_FALSE(DesktopWindow::showsWindows(window->videoDriver()));
+
+    std::vector<std::string> notes;
+    journal = &notes;
+    {
+        engine::Director director({800, 480});
+        JournalApp app;
+        auto scene = engine::makeRef<engine::Scene>();
+        scene->addChild(engine::makeRef<JournalLayer>());
+        director.runWithScene(scene);
+
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_LEFT;
+        down.button.x = 100;
+        down.button.y = 80;
+        push(down);
+        push(key(SDLK_ESCAPE));
+        push(key(SDLK_BACKSPACE));
+        push(key(SDLK_a));
+        push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+        push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+        push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+        push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+        // The window closes during the third frame.
+        scene->schedule("close", [&](float) {
+            if (director.frameCount() == 2) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                push(quit);
+            }
+        });
+
+        DesktopLoop(*window, director, app).run();
+        EXPECT_EQ(director.frameCount(), 3);
+    }
+    journal = nullptr;
+    // Closing the window in the foreground sends the program to the background first.
+    EXPECT_EQ(notes, (std::vector<std::string>{"down 100,400", "back", "back", "cancelled",
+                                               "background", "foreground", "background"}));
+}
+
+} // namespace
+} // namespace hosts
