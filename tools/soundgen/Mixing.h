@@ -17,9 +17,4 @@ float peakOf(const Samples& samples);
 void scaleToPeak(Samples& samples, float peak);
 void scaleToPeak(Stereo& signal, float peak);
 
-// A small room (parallel damped combs into all-passes, a little wider on the right).
-// With Edge::Wrap the room runs round the signal twice and keeps the second pass, so the
-// tail of the end rings on into the start.
-void addRoom(Stereo& signal, float wet, Edge edge);
-
 } // namespace soundgen

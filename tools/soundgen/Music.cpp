@@ -2,6 +2,7 @@
 
 #include "tools/soundgen/Instruments.h"
 #include "tools/soundgen/Mixing.h"
+#include "tools/soundgen/Room.h"
 
 #include <array>
 
