@@ -68,10 +68,10 @@ void paintDisc(cairo_t* cr, int w, int h) {
         cairo_save(cr);
         wedgePath(cr, cx, cy, centre - 18, centre + 18, kHub - 4, kRim);
         cairo_clip(cr);
-        paintFelt(cr, 0, 0, w, h, shade(colour.felt, 0.22), 300 + k);
-        // The lit edge of each segment, as if the disc were slightly domed.
-        setRadialGradient(cr, cx, cy, kRim, withAlpha(palette::black, 0.1),
-                          withAlpha(palette::white, 0.18));
+        // The segment shows the table's own felt, so that the colour under the pointer is
+        // the colour the table will have; a light sheen towards the rim domes the disc.
+        paintFelt(cr, 0, 0, w, h, colour.felt, 300 + k);
+        setRadialGradient(cr, cx, cy, kRim, withAlpha(palette::white, 0), withAlpha(palette::white, 0.14));
         cairo_paint(cr);
         cairo_restore(cr);
         drawSegmentLabel(cr, cx, cy, centre, colour.word);
