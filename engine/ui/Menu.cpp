@@ -73,7 +73,8 @@ void Menu::touchMoved(Touch& touch) {
     if (!tracked_ || touch.id != trackedTouch_) {
         return;
     }
-    tracked_->setPressed(tracked_->isEnabled() && tracked_->containsWorldPoint(touch.location));
+    tracked_->setPressed(tracked_->parent() == this &&
+                         tracked_->containsWorldPoint(touch.location));
 }
 
 void Menu::touchEnded(Touch& touch) {
@@ -82,7 +83,7 @@ void Menu::touchEnded(Touch& touch) {
     }
     RefPtr<Menu> keepMenu(referenceCount() > 0 ? this : nullptr);
     RefPtr<MenuItemImage> item = tracked_;
-    bool inside = item->containsWorldPoint(touch.location);
+    bool inside = item->parent() == this && item->containsWorldPoint(touch.location);
     dropPress();
     if (inside) {
         item->activate();

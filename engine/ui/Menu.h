@@ -19,10 +19,11 @@ namespace engine {
 //   moved back onto it           -> selected picture again
 //   ended on the button          -> normal picture, then the handler, once
 //   ended off it, or cancelled   -> normal picture; no handler
-// A button disabled while pressed is released without its handler. The handler may remove
-// the menu or replace the scene: the menu and the button stay alive until it returns.
+// A button disabled, or taken out of the menu, while pressed is released without its handler. The
+// handler may remove the menu or replace the scene: the menu and the button stay alive until it
+// returns.
 class Menu : public Layer {
-  public:
+public:
     Menu();
     explicit Menu(std::initializer_list<RefPtr<MenuItemImage>> items);
     static RefPtr<Menu> create(std::initializer_list<RefPtr<MenuItemImage>> items = {});
@@ -38,7 +39,7 @@ class Menu : public Layer {
     void touchCancelled(Touch& touch) override;
     void onExit() override;
 
-  private:
+private:
     MenuItemImage* itemAt(Point world) const;
     bool canTakeTouches() const;
     void dropPress();

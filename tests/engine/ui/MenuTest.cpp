@@ -17,7 +17,7 @@ RefPtr<Texture> solid(std::uint8_t grey) {
 
 // A touch-set layer under the menu that records what reaches it.
 class TableLayer : public Layer {
-  public:
+public:
     TableLayer() { setTouchEnabled(true); }
     void touchesBegan(const TouchSet& t) override { seen += "b" + std::to_string(t.size()); }
     void touchesMoved(const TouchSet&) override { seen += "m"; }
@@ -28,7 +28,7 @@ class TableLayer : public Layer {
 
 // The button covers x 80..120, y 90..110 (40 x 20 centred on (100, 100)).
 class MenuTest : public ::testing::Test {
-  protected:
+protected:
     MenuTest() {
         button_ = MenuItemImage::createWithTextures(solid(10), solid(20), solid(30),
                                                     [this](MenuItemImage&) { ++presses_; });
@@ -149,9 +149,13 @@ TEST_F(MenuTest, DisabledShowsItsPictureAndSelectedLookStaysAfterRelease) {
     EXPECT_EQ(shown(), button_->normalImage());
 }
 
-TEST_F(MenuTest, ButtonDisabledWhilePressedIsNotActivated) {
+TEST_F(MenuTest, ButtonDisabledOrRemovedWhilePressedIsNotActivated) {
     driver_.touchDown(kInside);
     button_->setEnabled(false);
+    driver_.touchUp(kInside);
+    button_->setEnabled(true);
+    driver_.touchDown(kInside);
+    button_->removeFromParent();
     driver_.touchUp(kInside);
     EXPECT_EQ(presses_, 0);
 }
