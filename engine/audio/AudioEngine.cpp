@@ -15,6 +15,8 @@ AudioEngine& AudioEngine::current() {
     return installed ? *installed : silent;
 }
 
-void AudioEngine::install(AudioEngine* engine) { installed = engine; }
+void AudioEngine::install(AudioEngine* engine) {
+    installed = engine;
+}
 
 } // namespace engine

@@ -108,7 +108,9 @@ void RecordingAudio::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);
 }
 
-std::vector<AudioEvent> RecordingAudio::takeEvents() { return std::exchange(events_, {}); }
+std::vector<AudioEvent> RecordingAudio::takeEvents() {
+    return std::exchange(events_, {});
+}
 
 std::vector<std::string> RecordingAudio::startedSounds(const std::vector<AudioEvent>& events) {
     std::vector<std::string> names;

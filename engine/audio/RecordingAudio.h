@@ -11,7 +11,7 @@ namespace engine {
 struct AudioEvent {
     enum class Kind {
         PreloadMusic,
-        PlayMusic,   // flag: looping
+        PlayMusic, // flag: looping
         PauseMusic,
         ResumeMusic,
         StopMusic,   // flag: the track's data released

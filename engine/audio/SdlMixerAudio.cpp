@@ -25,7 +25,9 @@ struct ChunkDeleter {
 using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 } // namespace
 
@@ -81,7 +83,9 @@ SdlMixerAudio::SdlMixerAudio() {
 
 SdlMixerAudio::~SdlMixerAudio() = default;
 
-bool SdlMixerAudio::hasDevice() const { return device_ != nullptr; }
+bool SdlMixerAudio::hasDevice() const {
+    return device_ != nullptr;
+}
 
 void SdlMixerAudio::preloadMusic(const std::string& path) {
     if (device_) {
@@ -129,7 +133,9 @@ bool SdlMixerAudio::isMusicPlaying() const {
     return device_ && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
-float SdlMixerAudio::musicVolume() const { return musicVolume_; }
+float SdlMixerAudio::musicVolume() const {
+    return musicVolume_;
+}
 
 void SdlMixerAudio::setMusicVolume(float volume) {
     musicVolume_ = clampVolume(volume);
@@ -154,7 +160,9 @@ void SdlMixerAudio::playEffect(const std::string& path) {
     }
 }
 
-float SdlMixerAudio::effectsVolume() const { return effectsVolume_; }
+float SdlMixerAudio::effectsVolume() const {
+    return effectsVolume_;
+}
 
 void SdlMixerAudio::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void SilentAudio::setMusicVolume(float volume) { musicVolume_ = clampVolume(volume); }
+void SilentAudio::setMusicVolume(float volume) {
+    musicVolume_ = clampVolume(volume);
+}
 
-void SilentAudio::setEffectsVolume(float volume) { effectsVolume_ = clampVolume(volume); }
+void SilentAudio::setEffectsVolume(float volume) {
+    effectsVolume_ = clampVolume(volume);
+}
 
 } // namespace engine

@@ -17,9 +17,13 @@ std::filesystem::path& resourceDir() {
 
 } // namespace
 
-void FileUtils::setResourceDirectory(const std::filesystem::path& dir) { resourceDir() = dir; }
+void FileUtils::setResourceDirectory(const std::filesystem::path& dir) {
+    resourceDir() = dir;
+}
 
-const std::filesystem::path& FileUtils::resourceDirectory() { return resourceDir(); }
+const std::filesystem::path& FileUtils::resourceDirectory() {
+    return resourceDir();
+}
 
 std::string FileUtils::fullPathForName(const std::string& name) {
     const std::filesystem::path path(name);

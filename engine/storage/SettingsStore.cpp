@@ -64,8 +64,12 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::filesystem::path& 
     return SqliteSettingsStore::openFile(":memory:", result);
 }
 
-SettingsStore* SettingsStore::current() { return installed; }
+SettingsStore* SettingsStore::current() {
+    return installed;
+}
 
-void SettingsStore::install(SettingsStore* store) { installed = store; }
+void SettingsStore::install(SettingsStore* store) {
+    installed = store;
+}
 
 } // namespace engine

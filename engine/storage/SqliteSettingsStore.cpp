@@ -142,8 +142,10 @@ std::optional<SqliteSettingsStore::Row> SqliteSettingsStore::find(const std::str
     if (bindText(select_, 1, key) != SQLITE_OK || sqlite3_step(select_) != SQLITE_ROW) {
         return std::nullopt;
     }
-    Row row{sqlite3_column_int64(select_, 0), sqlite3_column_type(select_, 1),
-            sqlite3_column_int64(select_, 1), {}};
+    Row row{sqlite3_column_int64(select_, 0),
+            sqlite3_column_type(select_, 1),
+            sqlite3_column_int64(select_, 1),
+            {}};
     if (row.type == SQLITE_TEXT) {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
         row.text.assign(chars ? chars : "", static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
@@ -151,8 +153,7 @@ std::optional<SqliteSettingsStore::Row> SqliteSettingsStore::find(const std::str
     return row;
 }
 
-std::optional<long long> SqliteSettingsStore::findInteger(const std::string& key,
-                                                          Kind kind) const {
+std::optional<long long> SqliteSettingsStore::findInteger(const std::string& key, Kind kind) const {
     const auto row = find(key);
     if (!row || row->kind != static_cast<long long>(kind) || row->type != SQLITE_INTEGER) {
         return std::nullopt;
@@ -186,7 +187,9 @@ std::string SqliteSettingsStore::getString(const std::string& key,
     return std::move(row->text);
 }
 
-bool SqliteSettingsStore::contains(const std::string& key) const { return find(key).has_value(); }
+bool SqliteSettingsStore::contains(const std::string& key) const {
+    return find(key).has_value();
+}
 
 void SqliteSettingsStore::setInt(const std::string& key, int value) {
     write(key, Kind::Int, value, nullptr);

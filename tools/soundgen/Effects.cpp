@@ -9,9 +9,13 @@ namespace soundgen {
 
 namespace {
 
-float dbfs(double decibels) { return static_cast<float>(std::pow(10.0, decibels / 20.0)); }
+float dbfs(double decibels) {
+    return static_cast<float>(std::pow(10.0, decibels / 20.0));
+}
 
-size_t at(double seconds) { return samplesFor(seconds); }
+size_t at(double seconds) {
+    return samplesFor(seconds);
+}
 
 Samples finished(Samples out, double peakDb) {
     scaleToPeak(out, dbfs(peakDb));

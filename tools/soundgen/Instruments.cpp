@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * kPi;
 
-double riseCosine(double x) { return 0.5 - 0.5 * std::cos(kPi * x); }
+double riseCosine(double x) {
+    return 0.5 - 0.5 * std::cos(kPi * x);
+}
 
 template <typename Wave> Samples render(double seconds, Wave wave) {
     Samples out(samplesFor(seconds));
@@ -65,9 +67,8 @@ Samples electricPiano(double hz, double seconds) {
     return render(seconds, [=](double t) {
         const double depth = 0.25 + 1.4 * std::exp(-t / 0.18);
         const double body = std::sin(kTwoPi * hz * t + depth * std::sin(kTwoPi * hz * t));
-        const double tine = hz * 14 < 16000.0
-                                ? 0.12 * std::sin(kTwoPi * 14 * hz * t) * std::exp(-t / 0.015)
-                                : 0.0;
+        const double tine =
+            hz * 14 < 16000.0 ? 0.12 * std::sin(kTwoPi * 14 * hz * t) * std::exp(-t / 0.015) : 0.0;
         return (body + tine) * envelope(t, seconds, 0.003, 1.1, 0.05);
     });
 }
@@ -127,8 +128,8 @@ Samples swish(double seconds, double fromHz, double toHz, double peakAt, uint32_
     for (size_t i = 0; i < out.size(); ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(out.size());
         const double centre = fromHz * std::pow(toHz / fromHz, x);
-        const double level = x < peakAt ? riseCosine(x / peakAt)
-                                        : riseCosine((1.0 - x) / (1.0 - peakAt));
+        const double level =
+            x < peakAt ? riseCosine(x / peakAt) : riseCosine((1.0 - x) / (1.0 - peakAt));
         out[i] = static_cast<float>(soften.lowPass(band.process(noise.next(), centre)) * level);
     }
     return out;

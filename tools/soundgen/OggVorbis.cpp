@@ -99,8 +99,7 @@ private:
 
 } // namespace
 
-std::string encodeOggVorbis(const std::vector<Samples>& channels, float quality,
-                            uint32_t serial) {
+std::string encodeOggVorbis(const std::vector<Samples>& channels, float quality, uint32_t serial) {
     Encoder encoder(static_cast<int>(channels.size()), quality, serial);
     encoder.writeHeaders();
     const size_t length = channels.front().size();

@@ -4,7 +4,9 @@
 
 namespace soundgen {
 
-double noteHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double noteHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 float Noise::next() {
     state_ ^= state_ << 13;

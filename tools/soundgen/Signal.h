@@ -20,7 +20,9 @@ struct Stereo {
     size_t size() const { return left.size(); }
 };
 
-inline size_t samplesFor(double seconds) { return static_cast<size_t>(seconds * kRate + 0.5); }
+inline size_t samplesFor(double seconds) {
+    return static_cast<size_t>(seconds * kRate + 0.5);
+}
 
 // The frequency of a MIDI note number (69 is A4, 440 Hz).
 double noteHz(double note);

@@ -8,7 +8,9 @@ namespace soundgen {
 
 namespace {
 
-template <Samples (*effect)()> std::vector<Samples> mono() { return {effect()}; }
+template <Samples (*effect)()> std::vector<Samples> mono() {
+    return {effect()};
+}
 
 template <Stereo (*music)()> std::vector<Samples> stereo() {
     Stereo signal = music();

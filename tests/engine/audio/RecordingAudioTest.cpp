@@ -1,5 +1,5 @@
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/audio/AudioEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -48,9 +48,9 @@ TEST_F(FileUtilsTest, ReadDictionaryFromFile) {
               "  <key>pause_btn_resume_normal</key>\n  <string>pause_resume.png</string>\n"
               "  <key>menu_bg</key><string>menu_bg.jpg</string>\n"
               "</dict>\n</plist>\n");
-    EXPECT_EQ(FileUtils::readDictionary(FileUtils::fullPathForName("ImageFileMapping.plist")),
-              (Dictionary{{"pause_btn_resume_normal", "pause_resume.png"},
-                          {"menu_bg", "menu_bg.jpg"}}));
+    EXPECT_EQ(
+        FileUtils::readDictionary(FileUtils::fullPathForName("ImageFileMapping.plist")),
+        (Dictionary{{"pause_btn_resume_normal", "pause_resume.png"}, {"menu_bg", "menu_bg.jpg"}}));
     EXPECT_TRUE(FileUtils::readDictionary((dir / "missing.plist").string()).empty());
 }
 
@@ -83,13 +83,12 @@ const PlistCase kPlists[] = {
     {"Unclosed", "<plist><dict><key>k</key><string>v</string></dict>", {}},
     {"RootNotPlist", "<dict><key>k</key><string>v</string></dict>", {}},
     {"TopNotDict", "<plist><array><string>v</string></array></plist>", {}},
-    {"TwoTopDicts",
-     "<plist><dict><key>a</key><string>1</string></dict><dict/></plist>", {}},
+    {"TwoTopDicts", "<plist><dict><key>a</key><string>1</string></dict><dict/></plist>", {}},
     {"ValueWithoutKey", "<plist><dict><string>v</string></dict></plist>", {}},
     {"KeyWithoutValue",
-     "<plist><dict><key>a</key><string>1</string><key>b</key></dict></plist>", {}},
-    {"UnknownValueElement",
-     "<plist><dict><key>a</key><picture>x</picture></dict></plist>", {}},
+     "<plist><dict><key>a</key><string>1</string><key>b</key></dict></plist>",
+     {}},
+    {"UnknownValueElement", "<plist><dict><key>a</key><picture>x</picture></dict></plist>", {}},
 };
 
 class PropertyListTest : public ::testing::TestWithParam<PlistCase> {};

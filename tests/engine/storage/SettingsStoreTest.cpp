@@ -250,14 +250,14 @@ TEST_P(DamagedStoreTest, FileIsSetAsideAndStoreOpensEmptyAndUsable) {
     EXPECT_EQ(open()->getInt("game_scores_won", 0), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedStoreTest,
-    ::testing::Values(DamageCase{"Garbage", overwriteWithGarbage},
-                      DamageCase{"HalfAPage", truncateToHalfAPage},
-                      DamageCase{"FirstPageOnly", truncateToFirstPage},
-                      DamageCase{"ScrambledPage", scrambleSecondPage},
-                      DamageCase{"ForeignDatabase", replaceWithForeignDatabase}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest,
+                         ::testing::Values(DamageCase{"Garbage", overwriteWithGarbage},
+                                           DamageCase{"HalfAPage", truncateToHalfAPage},
+                                           DamageCase{"FirstPageOnly", truncateToFirstPage},
+                                           DamageCase{"ScrambledPage", scrambleSecondPage},
+                                           DamageCase{"ForeignDatabase",
+                                                      replaceWithForeignDatabase}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, EmptyFileIsAnEmptyStore) {
     std::ofstream(file()).flush();

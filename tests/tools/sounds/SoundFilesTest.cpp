@@ -73,11 +73,13 @@ struct SoundCase {
 };
 
 const SoundCase kSounds[] = {
-    {"background.ogg", Use::Loop},    {"win.ogg", Use::Tune},        {"lost.ogg", Use::Effect},
-    {"collect.ogg", Use::Effect},     {"button_click.ogg", Use::Effect},
-    {"deal_one.ogg", Use::Effect},    {"hint.ogg", Use::Effect},     {"move.ogg", Use::Effect},
-    {"put.ogg", Use::Effect},         {"select.ogg", Use::Effect},   {"undo.ogg", Use::Effect},
-    {"clock_15.ogg", Use::Effect},    {"clock_60.ogg", Use::Effect},
+    {"background.ogg", Use::Loop},     {"win.ogg", Use::Tune},
+    {"lost.ogg", Use::Effect},         {"collect.ogg", Use::Effect},
+    {"button_click.ogg", Use::Effect}, {"deal_one.ogg", Use::Effect},
+    {"hint.ogg", Use::Effect},         {"move.ogg", Use::Effect},
+    {"put.ogg", Use::Effect},          {"select.ogg", Use::Effect},
+    {"undo.ogg", Use::Effect},         {"clock_15.ogg", Use::Effect},
+    {"clock_60.ogg", Use::Effect},
 };
 
 class SoundFileTest : public ::testing::TestWithParam<SoundCase> {
