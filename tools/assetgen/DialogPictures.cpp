@@ -82,11 +82,12 @@ void paintWinBackground(cairo_t* cr, int w, int h) {
 // The result board: the move count and the time are bitmap-font labels placed by their left
 // edges at design x 236 and 228 (centred design x, so 394 and 382 px on the reference screen)
 // on rows 235 and 288 px from the top. The picture is centred on the screen.
-constexpr int kBoardW = 420, kBoardH = 300;
+// Wide enough for an eight-glyph time (an hour or more) at the large font.
+constexpr int kBoardW = 444, kBoardH = 300;
 
 void paintResultBoard(cairo_t* cr, int w, int h) {
     const double left = 400 - w / 2.0, top = 240 - h / 2.0;  // the picture on the screen
-    const double x = 225 - left, y = 175 - top, bw = 350, bh = 160;
+    const double x = 198 - left, y = 175 - top, bw = 404, bh = 160;
     auto board = [&](cairo_t* c) { roundedRect(c, x, y, bw, bh, 18); };
     dropShadow(cr, board, 0, 5, 12, 0.55);
     board(cr);
