@@ -37,7 +37,7 @@ RefPtr<Texture> quadrants() {
 }
 
 class GlCanvasTest : public GlFixture {
-  protected:
+protected:
     void SetUp() override { open(64, 48); }
 };
 
@@ -97,6 +97,11 @@ struct BlendCase {
     Colour4 tint;
     Rgba expected;
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BlendTest : public GlCanvasTest, public ::testing::WithParamInterface<BlendCase> {};
 
@@ -245,7 +250,7 @@ TEST_F(GlCanvasTest, TexturesAreUploadedOnFirstDrawAndAgainAfterContextLoss) {
 }
 
 class ScaledCanvasTest : public GlFixture {
-  protected:
+protected:
     void SetUp() override { open(32, 24, 2); }
 };
 

@@ -30,12 +30,17 @@ struct SpriteCase {
     std::vector<Probe> probes;
 };
 
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const SpriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Rgba kRed{255, 0, 0, 255};
 const Rgba kGreen{0, 255, 0, 255};
 const Rgba kBlack{0, 0, 0, 255};
 
 class SpritePixelTest : public GlFixture, public ::testing::WithParamInterface<SpriteCase> {
-  protected:
+protected:
     void SetUp() override { open(64, 48); }
 };
 
@@ -112,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class ScenePixelTest : public GlFixture {
-  protected:
+protected:
     void SetUp() override { open(64, 48); }
 };
 

@@ -72,6 +72,11 @@ struct GestureCase {
     std::string tableSees;
 };
 
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const GestureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MenuGestureTest : public MenuTest, public ::testing::WithParamInterface<GestureCase> {};
 
 TEST_P(MenuGestureTest, GestureGivesPressesAndPassesTheRestThrough) {
