@@ -30,6 +30,12 @@ void paintPauseBackground(cairo_t* cr, int w, int h) {
     setRadialGradient(cr, w / 2.0, 210, 260, withAlpha(palette::white, 0.16), withAlpha(palette::white, 0));
     cairo_fill(cr);
     drawTitle(cr, "Game Paused", w / 2.0 - 250, 22, 500, 70, 50);
+    TextStyle note;
+    note.size = 17;
+    note.colour = withAlpha(palette::cream, 0.9);
+    note.shadow = 1.5;
+    drawText(cr, "Leave with Save & Exit and continue this game from the main menu", w / 2.0 - 320, 336,
+             640, 28, note);
 }
 
 // ---- confirmations ----
