@@ -14,7 +14,7 @@ constexpr int lastDeal = 999999;
 Limits easyLimits() {
     Limits limits;
     limits.maxSeconds = std::numeric_limits<double>::infinity();
-    limits.maxPositions = 20'000;
+    limits.maxPositions = 5'000;
     limits.maxCells = 2;
     return limits;
 }
