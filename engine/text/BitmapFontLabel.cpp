@@ -32,8 +32,18 @@ void BitmapFontLabel::setString(const std::string& text) {
     layout();
 }
 
+// The character sprite of one index, made when the text grows.
+Sprite* BitmapFontLabel::characterSprite(int index) {
+    if (auto* sprite = dynamic_cast<Sprite*>(getChildByTag(index))) {
+        return sprite;
+    }
+    auto made = makeRef<Sprite>();
+    addChild(made, 0, index);
+    return made.get();
+}
+
 // Sprites are kept by index and reused; positions are in points, y up, with the first line
-// at the top of the content rectangle.
+// at the top of the content rectangle. Every field a caller may have nudged is set again.
 void BitmapFontLabel::layout() {
     if (!font_) {
         return;
@@ -51,13 +61,9 @@ void BitmapFontLabel::layout() {
     int line = 0;
     int previous = -1;
     for (std::size_t i = 0; i < text_.size(); ++i) {
-        const int tag = static_cast<int>(i);
-        auto* sprite = static_cast<Sprite*>(getChildByTag(tag));
-        if (sprite == nullptr) {
-            auto made = makeRef<Sprite>();
-            sprite = made.get();
-            addChild(made, 0, tag);
-        }
+        Sprite* sprite = characterSprite(static_cast<int>(i));
+        sprite->setRotation(0);
+        sprite->setScale(1);
         const int code = static_cast<unsigned char>(text_[i]);
         auto glyph = data.glyphs.find(code);
         if (code == '\n' || glyph == data.glyphs.end()) {
@@ -78,8 +84,6 @@ void BitmapFontLabel::layout() {
         sprite->setVisible(true);
         sprite->setColour(colour());
         sprite->setOpacity(opacity());
-        sprite->setRotation(0);
-        sprite->setScale(1);
         const float lineTop = height - static_cast<float>(line * data.lineHeight) * k;
         sprite->setPosition((static_cast<float>(penX + g.xOffset) + g.rect.size.width / 2) * k,
                             lineTop - (static_cast<float>(g.yOffset) + g.rect.size.height / 2) * k);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/BitmapFont.h"
 
 #include <string>
@@ -17,7 +18,7 @@ namespace engine {
 // characters after each setString get the same picture every frame, not a drift.
 // A font that cannot be read gives an empty label (no characters, zero size).
 class BitmapFontLabel : public Node {
-  public:
+public:
     BitmapFontLabel(const std::string& text, const std::string& fntName);
     static RefPtr<BitmapFontLabel> create(const std::string& text, const std::string& fntName);
 
@@ -28,7 +29,8 @@ class BitmapFontLabel : public Node {
     void setColour(Colour3 colour) override;
     void setOpacity(std::uint8_t opacity) override;
 
-  private:
+private:
+    Sprite* characterSprite(int index);
     void layout();
 
     RefPtr<BitmapFont> font_;
