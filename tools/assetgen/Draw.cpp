@@ -3,11 +3,13 @@
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Manifest.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -110,26 +112,52 @@ void blurA8(cairo_surface_t* s, double radius) {
     cairo_surface_mark_dirty(s);
 }
 
-// An A8 surface the size of cr's target, with cr's transform, holding the filled shape
-// (or everything but the shape when `inverted`).
-Surface shapeMask(cairo_t* cr, const std::function<void(cairo_t*)>& shape, bool inverted) {
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    const int w = cairo_image_surface_get_width(target);
-    const int h = cairo_image_surface_get_height(target);
-    Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
-    cairo_t* mc = cairo_create(mask.get());
+// The filled shape (or everything but the shape when `inverted`) as an A8 surface covering
+// the shape's device-space box plus `margin` pixels, placed at (x, y) in device space.
+struct Mask {
+    Surface surface;
+    double x = 0, y = 0;
+};
+
+Mask shapeMask(cairo_t* cr, const std::function<void(cairo_t*)>& shape, bool inverted, double margin) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    shape(cr);
+    double ux1, uy1, ux2, uy2;
+    cairo_fill_extents(cr, &ux1, &uy1, &ux2, &uy2);
+    cairo_new_path(cr);
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (auto [cx, cy] : {std::pair{ux1, uy1}, std::pair{ux2, uy1}, std::pair{ux1, uy2}, std::pair{ux2, uy2}}) {
+        cairo_user_to_device(cr, &cx, &cy);
+        x1 = std::min(x1, cx), y1 = std::min(y1, cy), x2 = std::max(x2, cx), y2 = std::max(y2, cy);
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_restore(cr);
+
+    Mask mask;
+    mask.x = std::floor(x1 - margin);
+    mask.y = std::floor(y1 - margin);
+    const int w = std::max(1, static_cast<int>(std::ceil(x2 + margin - mask.x)));
+    const int h = std::max(1, static_cast<int>(std::ceil(y2 + margin - mask.y)));
+    mask.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+    cairo_t* mc = cairo_create(mask.surface.get());
     if (inverted) {
         cairo_paint(mc);
         cairo_set_operator(mc, CAIRO_OPERATOR_CLEAR);
     }
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    cairo_set_matrix(mc, &m);
+    cairo_matrix_t shift, placed;
+    cairo_matrix_init_translate(&shift, -mask.x, -mask.y);
+    cairo_matrix_multiply(&placed, &m, &shift);
+    cairo_set_matrix(mc, &placed);
     shape(mc);
     cairo_fill(mc);
     cairo_destroy(mc);
     return mask;
 }
+
+// Room around a shape for a blur of `radius` pixels (three box passes of half that each way).
+double blurMargin(double radius) { return 3 * std::lround(radius / 2) + 2; }
 
 double deviceLength(cairo_t* cr, double length) {
     double dx = length, dy = 0;
@@ -141,28 +169,31 @@ double deviceLength(cairo_t* cr, double length) {
 
 void dropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double dx, double dy,
                 double blur, double alpha) {
-    Surface mask = shapeMask(cr, shape, false);
-    blurA8(mask.get(), deviceLength(cr, blur));
+    const double radius = deviceLength(cr, blur);
+    Mask mask = shapeMask(cr, shape, false, blurMargin(radius));
+    blurA8(mask.surface.get(), radius);
     cairo_user_to_device_distance(cr, &dx, &dy);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha);
-    cairo_mask_surface(cr, mask.get(), dx, dy);
+    cairo_mask_surface(cr, mask.surface.get(), mask.x + dx, mask.y + dy);
     cairo_restore(cr);
 }
 
 void innerShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double depth,
                  double alpha) {
-    Surface mask = shapeMask(cr, shape, true);
-    blurA8(mask.get(), deviceLength(cr, depth * 1.5));
+    const double radius = deviceLength(cr, depth * 1.5);
     double dx = 0, dy = depth * 0.6;
     cairo_user_to_device_distance(cr, &dx, &dy);
+    // The margin also covers the offset, so the shifted mask still reaches every inside edge.
+    Mask mask = shapeMask(cr, shape, true, blurMargin(radius) + std::hypot(dx, dy));
+    blurA8(mask.surface.get(), radius);
     cairo_save(cr);
     shape(cr);
     cairo_clip(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha);
-    cairo_mask_surface(cr, mask.get(), dx, dy);
+    cairo_mask_surface(cr, mask.surface.get(), mask.x + dx, mask.y + dy);
     cairo_restore(cr);
 }
 
@@ -290,6 +321,12 @@ double textHeight(const std::string& text, double w, const TextStyle& style) {
     int pw = 0, ph = 0;
     pango_layout_get_pixel_size(layout.get(), &pw, &ph);
     return ph;
+}
+
+void releaseTextCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,

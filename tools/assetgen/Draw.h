@@ -95,6 +95,10 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, double w
 // The height the text takes when wrapped to width w.
 double textHeight(const std::string& text, double w, const TextStyle& style);
 
+// Frees the font caches that Pango, cairo and fontconfig keep for the process; call once at
+// the end, after the last text is drawn, so leak checkers see only real leaks.
+void releaseTextCaches();
+
 // ---- buttons and panels ----
 
 enum class ButtonState { Normal, Selected, Unselected };

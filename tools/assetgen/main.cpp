@@ -4,6 +4,7 @@
 //                                               one PNG of the written pictures
 
 #include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/Draw.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/ImageMapping.h"
 #include "tools/assetgen/Manifest.h"
@@ -67,10 +68,12 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int status = 1;
     try {
-        return run(argc, argv);
+        status = run(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << e.what() << "\n";
-        return 1;
     }
+    releaseTextCaches();
+    return status;
 }
