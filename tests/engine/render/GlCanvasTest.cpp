@@ -268,5 +268,27 @@ TEST_F(ScaledCanvasTest, ContentScaleMapsPointsToPixels) {
     EXPECT_RGBA(pixelAt(10, 20), 0, 0, 0, 255);
 }
 
+class LetterboxCanvasTest : public GlFixture {
+protected:
+    // An 80 x 48 pixel framebuffer showing a 32 x 24 point world at 2 pixels per point,
+    // between bars 8 pixels wide.
+    void SetUp() override { open(40, 24, 2); }
+};
+
+TEST_F(LetterboxCanvasTest, WorldAndClipSitBetweenTheBars) {
+    canvas_->beginFrame({32, 24}, 2, {8, 0}, {0, 0, 0, 255});
+    canvas_->drawQuad(nullptr, {}, Rect(0, 0, 32, 24), Affine{}, {255, 255, 255, 255});
+    canvas_->pushClip(Rect(0, 0, 5, 24));
+    canvas_->drawQuad(nullptr, {}, Rect(0, 0, 32, 24), Affine{}, {255, 0, 0, 255});
+    canvas_->popClip();
+    end();
+    EXPECT_RGBA(pixelAt(7, 24), 0, 0, 0, 255);
+    EXPECT_RGBA(pixelAt(8, 24), 255, 0, 0, 255);
+    EXPECT_RGBA(pixelAt(17, 24), 255, 0, 0, 255);
+    EXPECT_RGBA(pixelAt(18, 24), 255, 255, 255, 255);
+    EXPECT_RGBA(pixelAt(71, 24), 255, 255, 255, 255);
+    EXPECT_RGBA(pixelAt(72, 24), 0, 0, 0, 255);
+}
+
 } // namespace
 } // namespace engine::test
