@@ -1,6 +1,7 @@
 #include "tools/solver/Solver.h"
 
 #include "tools/solver/Estimate.h"
+#include "tools/solver/Path.h"
 #include "tools/solver/PositionTable.h"
 #include "tools/solver/Steps.h"
 
@@ -16,93 +17,11 @@ namespace {
 
 using Entry = PositionTable::Entry;
 
-// A move is stored by what it carries and where it lands, since stored positions have lost the
-// order of their columns and cells.
-Card carriedCard(const Board& board, const Step& step) {
-    if (step.count == 1) {
-        return board.cardAt(step.move.from);
-    }
-    const Board::Column& column = board.column(step.move.from.index);
-    return column.cards[column.size - step.count];
-}
-
-std::uint8_t ontoCode(const Board& board, const Move& move) {
-    switch (move.to.kind) {
-    case Place::Foundation:
-        return PositionTable::ontoFoundation;
-    case Place::Cell:
-        return PositionTable::ontoCell;
-    case Place::Column:
-        break;
-    }
-    const Board::Column& target = board.column(move.to.index);
-    return target.empty() ? PositionTable::ontoEmptyColumn : target.foot();
-}
-
-// The step that moves card and the cards lying on it.
-Step findCard(const Board& board, Card card) {
-    for (int c = 0; c < Board::columnCount; ++c) {
-        const Board::Column& column = board.column(c);
-        for (int i = 0; i < column.size; ++i) {
-            if (column.cards[i] == card) {
-                return {{{Place::Column, c}, {}}, column.size - i};
-            }
-        }
-    }
-    for (int i = 0; i < Board::cellCount; ++i) {
-        if (board.cell(i) == card) {
-            return {{{Place::Cell, i}, {}}};
-        }
-    }
-    return {};
-}
-
-Place findTarget(const Board& board, std::uint8_t onto) {
-    if (onto == PositionTable::ontoFoundation) {
-        return {Place::Foundation, 0};
-    }
-    if (onto == PositionTable::ontoCell) {
-        for (int i = 0; i < Board::cellCount; ++i) {
-            if (board.cell(i) == noCard) {
-                return {Place::Cell, i};
-            }
-        }
-    }
-    for (int c = 0; c < Board::columnCount; ++c) {
-        const Board::Column& column = board.column(c);
-        if (onto == PositionTable::ontoEmptyColumn ? column.empty()
-                                                   : !column.empty() && column.foot() == onto) {
-            return {Place::Column, c};
-        }
-    }
-    return {Place::Foundation, 0};
-}
-
-// Replays the stored path on the real start position, where columns and cells keep their places.
-std::vector<Move> replayPath(const Board& start, const PositionTable& table, std::uint32_t last,
-                             const Entry& winning, int maxCells) {
-    std::vector<const Entry*> path{&winning};
-    for (std::uint32_t n = last; table.at(n).parent != PositionTable::none;
-         n = table.at(n).parent) {
-        path.push_back(&table.at(n));
-    }
-    Board board = start;
-    std::vector<Move> moves;
-    board.collectSafeCards(&moves);
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        Step step = findCard(board, (*it)->card);
-        step.move.to = findTarget(board, (*it)->onto);
-        board.play(step, maxCells, moves);
-        board.collectSafeCards(&moves);
-    }
-    return moves;
-}
-
 using Clock = std::chrono::steady_clock;
 
 // One best-first search with one set of weights and a fixed table size.
 class Search {
-  public:
+public:
     Search(const Board& start, const Weights& weights, std::size_t capacity, int maxCells,
            Clock::time_point deadline)
         : start_(start), weights_(weights), maxCells_(maxCells), table_(capacity),
@@ -112,7 +31,7 @@ class Search {
     // or the deadline passed.
     Solution run();
 
-  private:
+private:
     struct Open {
         int priority;
         std::uint32_t number;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/solver/Board.h"
+#include "tools/solver/PositionTable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+// Stored positions have lost the order of their columns and cells, so a step is stored by the
+// card it carries (the top card of a run) and what that card lands on.
+Card carriedCard(const Board& board, const Step& step);
+std::uint8_t ontoCode(const Board& board, const Move& move);
+
+// The single-card moves from start to the win: the path of stored steps from the first position
+// to `last`, then `winning`, played on the real table where columns and cells keep their places,
+// with the safe collections after each step.
+std::vector<Move> replayPath(const Board& start, const PositionTable& table, std::uint32_t last,
+                             const PositionTable::Entry& winning, int maxCells);
+
+} // namespace solver
