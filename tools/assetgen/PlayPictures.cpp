@@ -116,17 +116,18 @@ struct ClockLook {
     double filled = 0;
     double ring = 0;
     double tilt = 0;
+    Colour colour = hex(0x43B649);
 };
 
-Colour sectorColour(double filled) {
-    if (filled <= 0.25) return hex(0x43B649);
-    if (filled <= 0.5) return hex(0xF2B233);
-    if (filled <= 0.75) return hex(0xF07C2A);
-    return hex(0xE23B2E);
+// The sector warms from green to red, one colour for each quarter mark (1 to 4), so a whole
+// frame set keeps the colour of the mark it leads to.
+Colour quarterColour(int quarter) {
+    const Colour colours[] = {hex(0x43B649), hex(0xF2B233), hex(0xF07C2A), hex(0xE23B2E)};
+    return colours[quarter - 1];
 }
 
 void paintClock(cairo_t* cr, int w, int h, const ClockLook& look) {
-    const double cx = w / 2.0, cy = h / 2.0 + 1, r = w * 0.4;
+    const double cx = w / 2.0, cy = h / 2.0 + 1.5, r = w * 0.37;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, look.tilt);
@@ -146,7 +147,7 @@ void paintClock(cairo_t* cr, int w, int h, const ClockLook& look) {
         cairo_move_to(cr, 0, 0);
         cairo_arc(cr, 0, 0, r * 0.86, -M_PI / 2, -M_PI / 2 + look.filled * 2 * M_PI);
         cairo_close_path(cr);
-        setColour(cr, withAlpha(sectorColour(look.filled), 0.8));
+        setColour(cr, withAlpha(look.colour, 0.8));
         cairo_fill(cr);
     }
     for (int i = 0; i < 12; i += 3) {
@@ -157,12 +158,12 @@ void paintClock(cairo_t* cr, int w, int h, const ClockLook& look) {
     setColour(cr, palette::ink);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    // Hands at ten past ten, the way clocks are shown.
+    // Hands at three o'clock: a short one to the right, a long one up.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, -r * 0.38, -r * 0.22);
+    cairo_line_to(cr, r * 0.42, 0);
     cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, r * 0.3, -r * 0.58);
+    cairo_line_to(cr, 0, -r * 0.66);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     face(cr);
@@ -189,7 +190,7 @@ void addQuarterFrames(std::vector<Picture>& out, int minutes) {
     const double from = (minutes - 15) / 60.0, to = minutes / 60.0;
     for (int i = 1; i <= 9; ++i) {
         const double t = (i - 1) / 8.0;
-        ClockLook look{from + (to - from) * t, std::sin(t * M_PI), 0};
+        ClockLook look{from + (to - from) * t, std::sin(t * M_PI), 0, quarterColour(minutes / 15)};
         out.push_back(clockPicture("play_" + std::to_string(minutes) + "min_0" + std::to_string(i) + "_normal", look));
     }
 }
@@ -201,11 +202,11 @@ void addHourFrames(std::vector<Picture>& out) {
         ClockLook look;
         if (i <= 9) {
             const double t = (i - 1) / 8.0;
-            look = {0.75 + 0.25 * t, t, 0};
+            look = {0.75 + 0.25 * t, t, 0, quarterColour(4)};
         } else {
             const int j = i - 10;  // 0 .. 12
             const double fade = 1 - j / 12.0;
-            look = {1, fade, (j % 2 ? -1 : 1) * 0.3 * fade};
+            look = {1, fade, (j % 2 ? -1 : 1) * 0.22 * fade, quarterColour(4)};
         }
         out.push_back(clockPicture("play_60min_0" + std::to_string(i) + "_normal", look));
     }
