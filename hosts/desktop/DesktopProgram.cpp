@@ -67,21 +67,20 @@ int runDesktopProgram(const std::vector<std::string>& args, const ApplicationFac
             << "\n" << kUsage << "\n       tableau script FILE | deal N | solve N\n";
         return 2;
     }
-    DesktopWindow::Failure failure = DesktopWindow::Failure::None;
     std::string error;
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(parsed.options.window, &failure, &error);
-    if (window && !DesktopWindow::showsWindows(window->videoDriver())) {
-        failure = DesktopWindow::Failure::NoDisplay;
-        error = std::string("SDL's ") + window->videoDriver() + " video driver shows no window";
-        window.reset();
+    bool video = DesktopWindow::startVideo(&error);
+    if (video && !DesktopWindow::showsWindows(DesktopWindow::videoDriver())) {
+        video = false;
+        error = std::string("SDL's ") + DesktopWindow::videoDriver() + " video driver shows no window";
     }
+    if (!video) {
+        err << "tableau: no display to open a window on (" << error
+            << "); to run without one: tableau script FILE\n";
+        return 1;
+    }
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(parsed.options.window, &error);
     if (!window) {
-        if (failure == DesktopWindow::Failure::NoDisplay) {
-            err << "tableau: no display to open a window on (" << error
-                << "); to run without one: tableau script FILE\n";
-        } else {
-            err << "tableau: cannot open a GL ES 2 window: " << error << '\n';
-        }
+        err << "tableau: cannot open a GL ES 2 window: " << error << '\n';
         return 1;
     }
     return runWindow(*window, parsed.options, makeApplication, err);

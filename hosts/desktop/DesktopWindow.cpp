@@ -7,10 +7,6 @@ namespace hosts {
 
 namespace {
 
-// The video drivers that can show a window here. Left to itself SDL would try each one it
-// has, let some print their failure on stderr, and end with its offscreen driver, whose
-// window nobody sees; so unless the user chose a driver (SDL_VIDEODRIVER), only those with a
-// display to talk to are tried.
 std::string onScreenDrivers() {
     std::string drivers;
     if (std::getenv("DISPLAY")) {
@@ -24,20 +20,24 @@ std::string onScreenDrivers() {
 
 } // namespace
 
-bool DesktopWindow::showsWindows(const char* driver) {
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-}
-
-std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points, Failure* failure,
-                                                   std::string* error) {
+bool DesktopWindow::startVideo(std::string* error) {
     if (!std::getenv("SDL_VIDEODRIVER")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, onScreenDrivers().c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *failure = Failure::NoDisplay;
         *error = SDL_GetError();
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+const char* DesktopWindow::videoDriver() { return SDL_GetCurrentVideoDriver(); }
+
+bool DesktopWindow::showsWindows(const char* driver) {
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -47,24 +47,20 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points, Failure*
         static_cast<int>(points.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
-        *failure = Failure::NoWindow;
         *error = SDL_GetError();
         if (window) {
             SDL_DestroyWindow(window);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // The host paces frames itself, at the Director's interval.
     SDL_GL_SetSwapInterval(0);
-    *failure = Failure::None;
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, context));
 }
 
 DesktopWindow::~DesktopWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 engine::Size DesktopWindow::windowSize() const {
@@ -78,8 +74,6 @@ engine::Size DesktopWindow::drawableSize() const {
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
-
-const char* DesktopWindow::videoDriver() const { return SDL_GetCurrentVideoDriver(); }
 
 void DesktopWindow::swapBuffers() { SDL_GL_SwapWindow(window_); }
 

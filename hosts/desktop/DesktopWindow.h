@@ -9,15 +9,23 @@
 
 namespace hosts {
 
-// SDL's video, one resizable window and its GL ES 2 context, for as long as this object lives.
+// One resizable window and its GL ES 2 context, for as long as this object lives.
 class DesktopWindow {
 public:
-    enum class Failure { None, NoDisplay, NoWindow };
+    // Starts SDL's video, on the driver SDL_VIDEODRIVER names or else on one that has a
+    // display to talk to (left to itself SDL would try each driver it has, let some print
+    // their failure, and end on its offscreen one). It stays up until the process ends:
+    // quitting it unloads the GL driver, which keeps state for the life of the library.
+    // False, with SDL's reason in *error, when there is no display.
+    static bool startVideo(std::string* error);
+    // The video driver in use ("x11", "wayland", ...), or nullptr before startVideo.
+    static const char* videoDriver();
+    // False for SDL's drivers that draw where nobody sees it ("offscreen", "dummy").
+    static bool showsWindows(const char* driver);
 
-    // A window `points` big in SDL's window coordinates, or nothing with the reason. Unless
-    // SDL_VIDEODRIVER chooses, only the drivers that have a display to talk to are tried.
-    static std::unique_ptr<DesktopWindow> open(engine::Size points, Failure* failure,
-                                               std::string* error);
+    // A window `points` big in SDL's window coordinates, once the video is started; nothing,
+    // with the reason, when it or its GL ES 2 context cannot be made.
+    static std::unique_ptr<DesktopWindow> open(engine::Size points, std::string* error);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -27,12 +35,6 @@ public:
     // In pixels, as GL counts (larger than windowSize on a high-density screen).
     engine::Size drawableSize() const;
     void swapBuffers();
-
-    // SDL's video driver in use ("x11", "wayland", ...).
-    const char* videoDriver() const;
-    // False for SDL's drivers that draw where nobody sees it ("offscreen", "dummy"): SDL falls
-    // back to them when there is no display, or a test asks for one.
-    static bool showsWindows(const char* driver);
 
 private:
     DesktopWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}

@@ -60,12 +60,14 @@ SDL_Event windowEvent(Uint8 what) {
 // lifecycle until the window closes.
 TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    DesktopWindow::Failure failure;
     std::string error;
-    auto window = DesktopWindow::open({800, 480}, &failure, &error);
+    ASSERT_TRUE(DesktopWindow::startVideo(&error)) << error;
     unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(DesktopWindow::showsWindows(DesktopWindow::videoDriver()));
+    // Kept to the end of the process: destroying a window of the offscreen driver leaves the
+    // GL driver's allocations behind, which the leak checker would report.
+    static DesktopWindow* window = DesktopWindow::open({800, 480}, &error).release();
     ASSERT_TRUE(window) << error;
-    EXPECT_FALSE(DesktopWindow::showsWindows(window->videoDriver()));
 
     std::vector<std::string> notes;
     journal = &notes;
