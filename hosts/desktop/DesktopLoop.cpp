@@ -109,8 +109,9 @@ void DesktopLoop::frame() {
 
 void DesktopLoop::draw() {
     engine::Size drawable = window_.drawableSize();
+    // Only the canvas scales to the window: the Director's content scale stays the art's pixels
+    // per point, which sets the sprites' sizes in points and must not change with the window.
     Letterbox box = Letterbox::fit(director_.winSize(), drawable);
-    director_.setContentScaleFactor(box.scale);
     canvas_.beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
     director_.drawScene(canvas_);
     canvas_.endFrame();
