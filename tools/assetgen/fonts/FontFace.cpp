@@ -100,3 +100,12 @@ int FontFace::ascender() const { return pixels(handles_->face->size->metrics.asc
 int FontFace::lineHeight() const { return pixels(handles_->face->size->metrics.height); }
 
 }  // namespace assetgen
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig (here and under Pango) keeps a few allocations for the life of the process that
+// the leak checker of sanitizer builds cannot see being kept. Weak, so that the engine's text
+// layer, which says the same, wins when both are linked into one program.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
