@@ -1,0 +1,33 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace hosts {
+namespace {
+
+TEST(DesktopHost, SaysWhyStorePagesDoNotOpenAndIgnoresTheBanner) {
+    std::ostringstream log;
+    DesktopHost host(log);
+    for (const char* banner : {"setAdmobBottom", "setAdmobTop", "setAdmobGone"}) {
+        EXPECT_TRUE(host.callStaticVoid("org/example/App", banner, "()V"));
+    }
+    EXPECT_EQ(log.str(), "");
+
+    EXPECT_TRUE(host.callStaticVoid("org/example/App", "moreGame", "()V"));
+    EXPECT_TRUE(host.callStaticVoid("org/example/App", "rate", "()V"));
+    EXPECT_FALSE(host.callStaticVoid("org/example/App", "rate", "(Z)V"));
+    EXPECT_FALSE(host.callStaticVoid("org/example/App", "share", "()V"));
+    std::istringstream lines(log.str());
+    std::vector<std::string> said;
+    for (std::string line; std::getline(lines, line);) {
+        said.push_back(line);
+    }
+    ASSERT_EQ(said.size(), 2u) << log.str();
+    EXPECT_NE(said[0].find("more games"), std::string::npos);
+    EXPECT_NE(said[1].find("rating"), std::string::npos);
+}
+
+} // namespace
+} // namespace hosts
