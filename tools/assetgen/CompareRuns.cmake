@@ -1,13 +1,14 @@
 # Runs the generator into two fresh directories and fails unless every file is identical.
 # Arguments: GENERATOR (the assetgen program), WORK (a scratch directory).
 file(REMOVE_RECURSE ${WORK})
-foreach(run a b)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${GENERATOR} ${WORK}/${run}
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "assetgen failed (${status})")
-  endif()
-endforeach()
+# Two COMMANDs form a pipeline, so the runs go side by side (neither reads or writes stdio).
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${GENERATOR} ${WORK}/a
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${GENERATOR} ${WORK}/b
+  RESULTS_VARIABLE statuses)
+if(NOT statuses STREQUAL "0;0")
+  message(FATAL_ERROR "assetgen failed (${statuses})")
+endif()
 file(GLOB_RECURSE files RELATIVE ${WORK}/a ${WORK}/a/*)
 file(GLOB_RECURSE others RELATIVE ${WORK}/b ${WORK}/b/*)
 if(NOT files STREQUAL others)
