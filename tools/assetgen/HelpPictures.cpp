@@ -119,13 +119,14 @@ void illustrateButtons(cairo_t* cr, double x, double y, double, double) {
     cairo_rectangle(cr, x + 22, y + 40, 6, 20);
     cairo_rectangle(cr, x + 33, y + 40, 6, 20);
     cairo_fill(cr);
-    roundIcon(cr, x + 86, y + 50, palette::goldDark);  // undo
+    roundIcon(cr, x + 86, y + 50, palette::goldDark);  // undo: an arrow curling back
+    const double ux = x + 88, uy = y + 52;
     cairo_set_line_width(cr, 4);
-    cairo_arc_negative(cr, x + 88, y + 52, 10, -0.2, -M_PI * 1.1);
+    cairo_arc(cr, ux, uy, 10, M_PI, M_PI * 2.25);
     cairo_stroke(cr);
-    cairo_move_to(cr, x + 70, y + 40);
-    cairo_line_to(cr, x + 82, y + 44);
-    cairo_line_to(cr, x + 72, y + 54);
+    cairo_move_to(cr, ux - 17, uy - 3);
+    cairo_line_to(cr, ux - 3, uy - 3);
+    cairo_line_to(cr, ux - 10, uy + 7);
     cairo_close_path(cr);
     cairo_fill(cr);
     roundIcon(cr, x + 142, y + 50, palette::green);  // hint
@@ -141,12 +142,12 @@ void illustrateButtons(cairo_t* cr, double x, double y, double, double) {
 
 const std::array<Page, 6>& pages() {
     static const std::array<Page, 6> all{{
-        {170, Sheet::Whole, "The Goal",
+        {160, Sheet::Whole, "The Goal",
          "Move all 52 cards onto the four <b>foundations</b> at the top right of the table. "
          "Each foundation is built up in one suit, from the ace to the king. Any ace may start "
          "an empty foundation, and a card on a foundation stays there.",
          illustrateGoal},
-        {176, Sheet::Whole, "The Columns",
+        {170, Sheet::Whole, "The Columns",
          "The cards are dealt face up into eight columns. Build the columns <b>downwards in "
          "alternating colours</b>: a red card goes on a black card one higher, a black card on a "
          "red one (the six of hearts on the seven of spades). Any card, or any run, may go "
@@ -163,13 +164,13 @@ const std::array<Page, 6>& pages() {
          "With two empty cells and one empty column you can move four cards. A single card "
          "can always go where it fits; a foundation and a cell take one card at a time.",
          illustrateRuns},
-        {176, Sheet::Whole, "Moving Cards",
+        {172, Sheet::Whole, "Moving Cards",
          "<b>Drag</b> a card or a run and drop it where it should go. Or <b>tap</b> it to pick it "
          "up, then tap the column, cell or foundation it should go to. <b>Double tap</b> a column "
          "or a cell to send its uncovered card up to a foundation; double tap the bare table to "
          "send up every card that fits.",
          illustrateMoving},
-        {176, Sheet::Whole, "Buttons and Deals",
+        {196, Sheet::Whole, "Buttons and Deals",
          "The tab at the top left shows the buttons: <b>Pause</b>, <b>Undo</b> (one move at a "
          "time, back to the deal) and <b>Hint</b> (each press shows another possible move). "
          "Every deal has a number: on Select Deal type any number up to 1000000, or draw a "
