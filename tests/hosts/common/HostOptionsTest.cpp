@@ -31,6 +31,12 @@ struct BadArguments {
     const char* says;
 };
 
+void PrintTo(const BadArguments& c, std::ostream* os) {
+    for (const std::string& arg : c.args) {
+        *os << arg << ' ';
+    }
+}
+
 class HostOptionsError : public testing::TestWithParam<BadArguments> {};
 
 TEST_P(HostOptionsError, SaysWhatIsWrong) {
@@ -49,6 +55,8 @@ struct WindowText {
     const char* text;
     std::optional<engine::Size> size;
 };
+
+void PrintTo(const WindowText& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class WindowSizeText : public testing::TestWithParam<WindowText> {};
 

@@ -11,6 +11,11 @@ struct DataDirCase {
     const char* expected;
 };
 
+void PrintTo(const DataDirCase& c, std::ostream* os) {
+    *os << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)")
+        << " HOME=" << (c.home ? c.home : "(unset)");
+}
+
 class DesktopDataDirectory : public testing::TestWithParam<DataDirCase> {};
 
 TEST_P(DesktopDataDirectory, FollowsTheXdgRules) {

@@ -16,6 +16,8 @@ struct Sequence {
     std::vector<Change> changes;
 };
 
+void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
+
 class BackgroundSequence : public testing::TestWithParam<Sequence> {};
 
 TEST_P(BackgroundSequence, ReportsEachChangeOnce) {

@@ -10,6 +10,10 @@ struct FitCase {
     float scale, left, top, width, height;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.window.width << 'x' << c.window.height;
+}
+
 class LetterboxFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(LetterboxFit, ScalesTheWholePictureAndCentresIt) {

@@ -18,6 +18,8 @@ struct GoodLine {
     std::vector<ScriptStep> steps;
 };
 
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class ScriptParserGoodLine : public testing::TestWithParam<GoodLine> {};
 
 TEST_P(ScriptParserGoodLine, BecomesItsSteps) {
@@ -78,6 +80,8 @@ struct BadLine {
     int line;
     const char* reason;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ScriptParserBadLine : public testing::TestWithParam<BadLine> {};
 
