@@ -90,6 +90,12 @@ void addPlaces(std::vector<Picture>& out) {
 
 constexpr int iconSize = 32;
 
+// The layout puts the time label 20 design units (30 px) above the clock sprite's centre and
+// the move label level with its icon. The clock is therefore drawn 30 px above the centre of a
+// taller, otherwise transparent picture, so that it stands beside its label as the hand does.
+constexpr int clockHeight = 96;
+constexpr double clockRaise = 30;
+
 // A small hand of three fanned cards: the move counter's icon.
 void paintMoveIcon(cairo_t* cr, int w, int h) {
     const double cw = w * 0.46, ch = h * 0.64;
@@ -127,7 +133,7 @@ Colour quarterColour(int quarter) {
 }
 
 void paintClock(cairo_t* cr, int w, int h, const ClockLook& look) {
-    const double cx = w / 2.0, cy = h / 2.0 + 1.5, r = w * 0.37;
+    const double cx = w / 2.0, cy = h / 2.0 - clockRaise + 1.5, r = w * 0.37;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, look.tilt);
@@ -180,7 +186,7 @@ void paintClock(cairo_t* cr, int w, int h, const ClockLook& look) {
 }
 
 Picture clockPicture(std::string name, ClockLook look) {
-    return png(std::move(name), iconSize, iconSize,
+    return png(std::move(name), iconSize, clockHeight,
                [look](cairo_t* cr, int w, int h) { paintClock(cr, w, h, look); });
 }
 

@@ -163,32 +163,35 @@ bool samePixels(const Pixels& a, const Pixels& b) {
                        static_cast<size_t>(stride) * a.height) == 0;
 }
 
-// Each frame of an animation differs from the one before, and all frames of one animation
-// have one size (a frame animation keeps the sprite's size).
+// Each frame of an animation differs from the one before. All frames of a set have the size of
+// the picture they replace on the sprite (the clock's frames replace the plain watch, and a
+// restored game shows any of them in its place).
 TEST(Pictures, AnimationFramesChangeFromFrameToFrame) {
     struct FrameSet {
         std::string prefix;
         int count;
+        std::string base;
     };
-    const FrameSet sets[] = {{"play_btn_up", 9}, {"play_15min_0", 9}, {"play_30min_0", 9},
-                             {"play_45min_0", 9}, {"play_60min_0", 22}};
+    const FrameSet sets[] = {{"play_btn_up", 9, "play_btn_up1_normal"},
+                             {"play_15min_0", 9, "play_bg_watch_normal"},
+                             {"play_30min_0", 9, "play_bg_watch_normal"},
+                             {"play_45min_0", 9, "play_bg_watch_normal"},
+                             {"play_60min_0", 22, "play_bg_watch_normal"}};
     for (const FrameSet& set : sets) {
-        auto frame = [&](int i) {
+        const assetgen::Picture* base = findPicture(set.base);
+        ASSERT_NE(base, nullptr);
+        const assetgen::Picture* previous = nullptr;
+        for (int i = 1; i <= set.count; ++i) {
             const std::string name = set.prefix + std::to_string(i) + "_normal";
-            const assetgen::Picture* p = findPicture(name);
-            if (!p) ADD_FAILURE() << name << " is missing";
-            return p;
-        };
-        const assetgen::Picture* first = frame(1);
-        ASSERT_NE(first, nullptr);
-        for (int i = 2; i <= set.count; ++i) {
-            SCOPED_TRACE(set.prefix + std::to_string(i));
-            const assetgen::Picture* previous = frame(i - 1);
-            const assetgen::Picture* current = frame(i);
+            SCOPED_TRACE(name);
+            const assetgen::Picture* current = findPicture(name);
             ASSERT_NE(current, nullptr);
-            EXPECT_EQ(current->width, first->width);
-            EXPECT_EQ(current->height, first->height);
-            EXPECT_FALSE(samePixels(Pixels(previous->file), Pixels(current->file)));
+            EXPECT_EQ(current->width, base->width);
+            EXPECT_EQ(current->height, base->height);
+            if (previous) {
+                EXPECT_FALSE(samePixels(Pixels(previous->file), Pixels(current->file)));
+            }
+            previous = current;
         }
     }
 }
