@@ -115,9 +115,9 @@ private:
         if (!seconds || *seconds < 0 || *seconds > maxSeconds) {
             return usage("one number of seconds from 0 to " + std::to_string(long(maxSeconds)));
         }
-        // The small allowance keeps a whole number of frames (1 s = 60) from becoming one more
-        // through rounding in the division.
-        addFrames(static_cast<long>(std::ceil(*seconds / kSecondsPerFrame - 1e-6)));
+        // A ten-thousandth of a frame of allowance keeps a time that is a whole number of
+        // frames, as written in decimals (1 s, 0.0166667 s), from becoming one frame more.
+        addFrames(static_cast<long>(std::ceil(*seconds / kSecondsPerFrame - 1e-4)));
         return {};
     }
 

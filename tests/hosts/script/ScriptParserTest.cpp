@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"wait 1", {frames(60)}},
         GoodLine{"wait 0.5", {frames(30)}},
         GoodLine{"wait 0.01", {frames(1)}},
+        GoodLine{"wait 0.0166667", {frames(1)}},
+        GoodLine{"wait 0.017", {frames(2)}},
         GoodLine{"wait 0.02", {frames(2)}},
         GoodLine{"wait 0", {}},
         GoodLine{"down 10 20.5", {touch(Kind::Down, 10, 20.5f)}},
