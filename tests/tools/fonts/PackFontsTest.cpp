@@ -90,6 +90,15 @@ TEST_P(PackFont, DescriptionMatchesItsPage) {
                 << stem << " char " << id << " overlaps another";
         placed.push_back(r);
     }
+    // Capitals and digits stand on the baseline (their rim and shadow reach a few pixels
+    // below it) and start inside the line.
+    const int base = font.common.at("base");
+    for (int c : {'H', '0', '7', '#', '%'}) {
+        const auto& g = font.chars.at(c);
+        EXPECT_GE(g.at("yoffset"), 0) << stem << " " << char(c);
+        EXPECT_GE(g.at("yoffset") + g.at("height"), base) << stem << " " << char(c);
+        EXPECT_LE(g.at("yoffset") + g.at("height"), base + 6) << stem << " " << char(c);
+    }
     // Counters and clocks change digit by digit; equal advances keep them from shifting.
     for (int d = '1'; d <= '9'; ++d)
         EXPECT_EQ(font.chars.at(d).at("xadvance"), font.chars.at('0').at("xadvance")) << char(d);

@@ -86,11 +86,17 @@ BitmapFont buildBitmapFont(const FontSpec& spec) {
     const FontFace face(spec.family, spec.style, spec.pixelSize, spec.embolden);
     BitmapFont font;
     font.spec = spec;
-    font.base = face.ascender();
-    // The rim and the shadow reach below the font's own line; keep them inside it.
-    font.lineHeight = face.lineHeight() + spec.look.shadow;
     font.pageWidth = spec.pageWidth;
     const std::vector<StyledGlyph> styled = renderAll(spec, face);
+    // The rims and shadows reach beyond the font's own line; widen the line so that every
+    // glyph lies inside it and a label's box holds all of its ink.
+    int above = face.ascender(), below = face.lineHeight() - face.ascender() + spec.look.shadow;
+    for (const StyledGlyph& s : styled) {
+        above = std::max(above, s.top);
+        below = std::max(below, s.height - s.top);
+    }
+    font.base = above;
+    font.lineHeight = above + below;
     pack(font, styled);
     drawPage(font, styled);
     tabulateDigits(font.glyphs);
