@@ -259,19 +259,25 @@ void pauseIcon(cairo_t* cr, double x, double y, double w, double h, Colour ink) 
     cairo_fill(cr);
 }
 
+// A U-turn arrow: back along the top, round on the right, the way undo is drawn.
 void undoIcon(cairo_t* cr, double x, double y, double w, double h, Colour ink) {
-    const double cx = x + w / 2, cy = y + h / 2 + h * 0.06, r = std::min(w, h) * 0.3;
+    const double size = std::min(w, h);
+    const double cx = x + w / 2, cy = y + h / 2;
+    const double top = cy - size * 0.2, r = size * 0.22, turnX = cx + size * 0.08;
+    const double tipX = cx - size * 0.36;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_arc(cr, cx, cy, r, -M_PI * 0.85, M_PI * 0.75);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, tipX + size * 0.14, top);
+    cairo_line_to(cr, turnX, top);
+    cairo_arc(cr, turnX, top + r, r, -M_PI / 2, M_PI / 2);
+    cairo_line_to(cr, cx - size * 0.18, top + 2 * r);
     setColour(cr, ink);
-    cairo_set_line_width(cr, std::min(w, h) * 0.13);
+    cairo_set_line_width(cr, size * 0.13);
     cairo_stroke(cr);
-    // The arrow head at the upper-left end of the arc, pointing back.
-    const double a = -M_PI * 0.85, hx = cx + r * std::cos(a), hy = cy + r * std::sin(a);
-    const double s = std::min(w, h) * 0.24;
-    cairo_move_to(cr, hx - s * 0.9, hy + s * 0.1);
-    cairo_line_to(cr, hx + s * 0.45, hy - s * 0.75);
-    cairo_line_to(cr, hx + s * 0.5, hy + s * 0.75);
+    const double head = size * 0.2;
+    cairo_move_to(cr, tipX, top);
+    cairo_line_to(cr, tipX + head, top - head * 0.8);
+    cairo_line_to(cr, tipX + head, top + head * 0.8);
     cairo_close_path(cr);
     cairo_fill(cr);
 }
