@@ -6,5 +6,6 @@
 #include <iostream>
 
 int runDesktop(const std::vector<std::string>& args) {
-    return hosts::runDesktopProgram(args, [] { return std::make_unique<GameApp>(); }, std::cerr);
+    return hosts::runDesktopProgram(
+        args, [] { return std::make_unique<GameApp>(); }, std::cerr);
 }

@@ -28,7 +28,8 @@ void addGameFields(hosts::ScriptSession& session) {
     for (const storeKeys::KeyInfo& info : storeKeys::all) {
         keys.push_back({std::string(info.key), kindOf(info.kind)});
     }
-    session.dump().add("settings", [&session, keys] { return hosts::settingsDump(session.store(), keys); });
+    session.dump().add("settings",
+                       [&session, keys] { return hosts::settingsDump(session.store(), keys); });
 }
 
 } // namespace

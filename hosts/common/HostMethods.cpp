@@ -7,8 +7,8 @@
 namespace hosts {
 
 bool isHostMethod(const std::string& method, const std::string& signature) {
-    static constexpr std::array<std::string_view, 5> methods = {
-        "setAdmobBottom", "setAdmobTop", "setAdmobGone", "moreGame", "rate"};
+    static constexpr std::array<std::string_view, 5> methods = {"setAdmobBottom", "setAdmobTop",
+                                                                "setAdmobGone", "moreGame", "rate"};
     return signature == "()V" && std::find(methods.begin(), methods.end(), method) != methods.end();
 }
 

@@ -13,7 +13,9 @@ std::filesystem::path executableDirectory() {
     return exe.parent_path();
 }
 
-std::filesystem::path defaultResourceDirectory() { return executableDirectory() / "resources"; }
+std::filesystem::path defaultResourceDirectory() {
+    return executableDirectory() / "resources";
+}
 
 std::filesystem::path desktopDataDirectory(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute()) {

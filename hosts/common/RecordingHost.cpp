@@ -15,6 +15,8 @@ bool RecordingHost::callStaticVoid(const std::string&, const std::string& method
     return true;
 }
 
-std::vector<std::string> RecordingHost::takeCalls() { return std::exchange(calls_, {}); }
+std::vector<std::string> RecordingHost::takeCalls() {
+    return std::exchange(calls_, {});
+}
 
 } // namespace hosts

@@ -12,7 +12,8 @@ namespace {
 constexpr int kBackgroundWaitMs = 100;
 } // namespace
 
-DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director, engine::Application& app)
+DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
+                         engine::Application& app)
     : window_(window), director_(director), app_(app), touches_(director.touchDispatcher()),
       input_(director.winSize()) {
     input_.setWindowSize(window.windowSize());
@@ -47,9 +48,9 @@ void DesktopLoop::handle(const SDL_Event& event) {
         closed_ = true;
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
-                                  event.key.keysym.sym == SDLK_BACKSPACE ||
-                                  event.key.keysym.sym == SDLK_AC_BACK)) {
+        if (!event.key.repeat &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+             event.key.keysym.sym == SDLK_AC_BACK)) {
             director_.backKey();
         }
         break;

@@ -57,21 +57,23 @@ int runWindow(DesktopWindow& window, const HostOptions& options,
 
 } // namespace
 
-int runDesktopProgram(const std::vector<std::string>& args, const ApplicationFactory& makeApplication,
-                      std::ostream& err) {
+int runDesktopProgram(const std::vector<std::string>& args,
+                      const ApplicationFactory& makeApplication, std::ostream& err) {
     ParsedOptions parsed = parseHostOptions(args, {800, 480});
     if (!parsed.error.empty() || !parsed.options.positional.empty()) {
         err << "tableau: "
             << (parsed.error.empty() ? "unknown command " + parsed.options.positional.front()
                                      : parsed.error)
-            << "\n" << kUsage << "\n       tableau script FILE | deal N | solve N\n";
+            << "\n"
+            << kUsage << "\n       tableau script FILE | deal N | solve N\n";
         return 2;
     }
     std::string error;
     bool video = DesktopWindow::startVideo(&error);
     if (video && !DesktopWindow::showsWindows(DesktopWindow::videoDriver())) {
         video = false;
-        error = std::string("SDL's ") + DesktopWindow::videoDriver() + " video driver shows no window";
+        error =
+            std::string("SDL's ") + DesktopWindow::videoDriver() + " video driver shows no window";
     }
     if (!video) {
         err << "tableau: no display to open a window on (" << error

@@ -31,7 +31,9 @@ bool DesktopWindow::startVideo(std::string* error) {
     return true;
 }
 
-const char* DesktopWindow::videoDriver() { return SDL_GetCurrentVideoDriver(); }
+const char* DesktopWindow::videoDriver() {
+    return SDL_GetCurrentVideoDriver();
+}
 
 bool DesktopWindow::showsWindows(const char* driver) {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
@@ -42,9 +44,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points, std::str
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow(
-        "Tableau", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(points.width),
-        static_cast<int>(points.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Tableau", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(points.width), static_cast<int>(points.height),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         *error = SDL_GetError();
@@ -75,6 +78,8 @@ engine::Size DesktopWindow::drawableSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void DesktopWindow::swapBuffers() { SDL_GL_SwapWindow(window_); }
+void DesktopWindow::swapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
 } // namespace hosts

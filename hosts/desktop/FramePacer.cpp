@@ -6,7 +6,8 @@
 namespace hosts {
 
 double FramePacer::waitForNextFrame(double interval) {
-    auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
     Clock::time_point now = Clock::now();
     if (!started_) {
         started_ = true;

@@ -70,8 +70,8 @@ bool SdlTouchInput::handle(const SDL_Event& event, TouchSink& sink) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            engine::Point p = fromWindow(static_cast<float>(event.button.x),
-                                         static_cast<float>(event.button.y));
+            engine::Point p =
+                fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 begin(kMouseKey, 0, p, sink);
             } else {
@@ -90,7 +90,8 @@ bool SdlTouchInput::handle(const SDL_Event& event, TouchSink& sink) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Finger positions are fractions of the window.
-        engine::Point p = fromWindow(event.tfinger.x * window_.width, event.tfinger.y * window_.height);
+        engine::Point p =
+            fromWindow(event.tfinger.x * window_.width, event.tfinger.y * window_.height);
         Sint64 key = event.tfinger.fingerId;
         if (event.type == SDL_FINGERDOWN) {
             begin(key, freeFingerId(), p, sink);

@@ -77,9 +77,7 @@ public:
 private:
     std::size_t argumentCount() const { return words_.size() - 1; }
 
-    std::string usage(const std::string& form) const {
-        return words_.front() + " wants " + form;
-    }
+    std::string usage(const std::string& form) const { return words_.front() + " wants " + form; }
 
     void addFrames(long count) {
         if (count > 0) {

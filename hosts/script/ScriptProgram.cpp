@@ -47,7 +47,8 @@ std::optional<std::string> readScript(const std::string& file, std::string* erro
 
 } // namespace
 
-int runScriptProgram(const std::vector<std::string>& args, const ApplicationFactory& makeApplication,
+int runScriptProgram(const std::vector<std::string>& args,
+                     const ApplicationFactory& makeApplication,
                      const std::function<void(ScriptSession&)>& addFields, std::ostream& out,
                      std::ostream& err) {
     ParsedOptions parsed = parseHostOptions(args, {480, 320});

@@ -10,7 +10,18 @@ namespace hosts {
 // One primitive step of a script. The parser turns every command into these: `wait` into a
 // count of frames, `tap` and `drag` into their touches and frames.
 struct ScriptStep {
-    enum class Kind { Frames, Down, Move, Up, Back, Background, Foreground, Screenshot, Dump, Quit };
+    enum class Kind {
+        Frames,
+        Down,
+        Move,
+        Up,
+        Back,
+        Background,
+        Foreground,
+        Screenshot,
+        Dump,
+        Quit
+    };
 
     Kind kind = Kind::Frames;
     // The script line the step comes from, counting from 1.

@@ -44,19 +44,21 @@ TEST_P(HostOptionsError, SaysWhatIsWrong) {
     EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, HostOptionsError,
-    testing::Values(BadArguments{{"--window"}, "--window needs a value"},
-                    BadArguments{{"--data-dir"}, "--data-dir needs a value"},
-                    BadArguments{{"--window", "800"}, "--window wants WxH"},
-                    BadArguments{{"--fullscreen"}, "unknown option --fullscreen"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, HostOptionsError,
+                         testing::Values(BadArguments{{"--window"}, "--window needs a value"},
+                                         BadArguments{{"--data-dir"}, "--data-dir needs a value"},
+                                         BadArguments{{"--window", "800"}, "--window wants WxH"},
+                                         BadArguments{{"--fullscreen"},
+                                                      "unknown option --fullscreen"}));
 
 struct WindowText {
     const char* text;
     std::optional<engine::Size> size;
 };
 
-void PrintTo(const WindowText& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const WindowText& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class WindowSizeText : public testing::TestWithParam<WindowText> {};
 

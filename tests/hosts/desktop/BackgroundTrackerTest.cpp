@@ -16,7 +16,9 @@ struct Sequence {
     std::vector<Change> changes;
 };
 
-void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Sequence& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BackgroundSequence : public testing::TestWithParam<Sequence> {};
 

@@ -39,7 +39,9 @@ public:
     void applicationWillEnterForeground() override { journal->push_back("foreground"); }
 };
 
-void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
 
 SDL_Event key(SDL_Keycode code) {
     SDL_Event event{};

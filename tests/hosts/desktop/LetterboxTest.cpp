@@ -26,18 +26,17 @@ TEST_P(LetterboxFit, ScalesTheWholePictureAndCentresIt) {
     EXPECT_FLOAT_EQ(box.height, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LetterboxFit,
-    testing::Values(FitCase{{800, 480}, 1, 0, 0, 800, 480},
-                    // Wider: bars left and right.
-                    FitCase{{1000, 480}, 1, 100, 0, 800, 480},
-                    // Taller: bars above and below.
-                    FitCase{{800, 680}, 1, 0, 100, 800, 480},
-                    FitCase{{1600, 960}, 2, 0, 0, 1600, 960},
-                    FitCase{{400, 400}, 0.5f, 0, 80, 400, 240},
-                    // Odd leftovers: the picture starts on a whole unit.
-                    FitCase{{801, 480}, 1, 0, 0, 800, 480},
-                    FitCase{{803, 480}, 1, 1, 0, 800, 480}));
+INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit,
+                         testing::Values(FitCase{{800, 480}, 1, 0, 0, 800, 480},
+                                         // Wider: bars left and right.
+                                         FitCase{{1000, 480}, 1, 100, 0, 800, 480},
+                                         // Taller: bars above and below.
+                                         FitCase{{800, 680}, 1, 0, 100, 800, 480},
+                                         FitCase{{1600, 960}, 2, 0, 0, 1600, 960},
+                                         FitCase{{400, 400}, 0.5f, 0, 80, 400, 240},
+                                         // Odd leftovers: the picture starts on a whole unit.
+                                         FitCase{{801, 480}, 1, 0, 0, 800, 480},
+                                         FitCase{{803, 480}, 1, 1, 0, 800, 480}));
 
 TEST(Letterbox, WindowPositionsMapBackToPointsWithYUp) {
     // 1000 x 600 window: the 800 x 480 picture scaled 1.25 fills it exactly.

@@ -24,8 +24,7 @@ private:
     }
 };
 
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                      Uint32 which = 0) {
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event event{};
     event.type = type;
     event.button.which = which;
@@ -69,11 +68,10 @@ protected:
 };
 
 TEST_F(SdlTouchInputTest, TheLeftButtonIsTouchZeroInPointsWithYUp) {
-    feed({mouseMotion(500, 400), mouseButton(SDL_MOUSEBUTTONDOWN, 0, 700),
-          mouseMotion(500, 400), mouseButton(SDL_MOUSEBUTTONUP, 1000, 100),
-          mouseMotion(10, 10)});
-    EXPECT_EQ(log_.lines, (std::vector<std::string>{"began 0 0,0", "moved 0 400,240",
-                                                    "ended 0 800,480"}));
+    feed({mouseMotion(500, 400), mouseButton(SDL_MOUSEBUTTONDOWN, 0, 700), mouseMotion(500, 400),
+          mouseButton(SDL_MOUSEBUTTONUP, 1000, 100), mouseMotion(10, 10)});
+    EXPECT_EQ(log_.lines,
+              (std::vector<std::string>{"began 0 0,0", "moved 0 400,240", "ended 0 800,480"}));
 }
 
 TEST_F(SdlTouchInputTest, OtherButtonsAndMouseEventsMadeFromFingersAreIgnored) {
@@ -87,8 +85,8 @@ TEST_F(SdlTouchInputTest, ATouchStartsOnlyOnThePictureAndIsHeldToItsEdges) {
     feed({mouseButton(SDL_MOUSEBUTTONDOWN, 500, 50), mouseButton(SDL_MOUSEBUTTONUP, 500, 50),
           mouseButton(SDL_MOUSEBUTTONDOWN, 500, 400), mouseMotion(-100, 790),
           mouseButton(SDL_MOUSEBUTTONUP, 1100, 0)});
-    EXPECT_EQ(log_.lines, (std::vector<std::string>{"began 0 400,240", "moved 0 0,0",
-                                                    "ended 0 800,480"}));
+    EXPECT_EQ(log_.lines,
+              (std::vector<std::string>{"began 0 400,240", "moved 0 0,0", "ended 0 800,480"}));
 }
 
 TEST_F(SdlTouchInputTest, FingersTakeTheSmallestFreeIdFromOne) {

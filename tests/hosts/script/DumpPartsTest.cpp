@@ -55,8 +55,9 @@ TEST(SettingsDump, ShowsTheKeysTheStoreHoldsAsTheirKinds) {
     store->setBool("music", false);
     store->setString("data", "NODATA");
     using Kind = SettingsKey::Kind;
-    auto dump = settingsDump(*store, {{"won", Kind::Int}, {"absent", Kind::Int},
-                                      {"music", Kind::Bool}, {"data", Kind::String}});
+    auto dump = settingsDump(
+        *store,
+        {{"won", Kind::Int}, {"absent", Kind::Int}, {"music", Kind::Bool}, {"data", Kind::String}});
     EXPECT_EQ(dump.dump(), R"({"won":3,"music":false,"data":"NODATA"})");
 }
 

@@ -52,11 +52,10 @@ TEST_F(ScriptSessionTest, TouchesReachTheSceneInWindowPointsBetweenTheRightFrame
     ASSERT_TRUE(session_.launched());
     EXPECT_EQ(run("frames 2\ntap 10 20\ndrag 0 0 40 80 4\ndown 1 2\nmove 3 4\nup 5 6\n"),
               ScriptRunner::kDone);
-    EXPECT_EQ(app().log->events,
-              (std::vector<std::string>{"down 10,20 @2", "up 10,20 @3", "down 0,0 @4",
-                                        "move 10,20 @4", "move 20,40 @5", "move 30,60 @6",
-                                        "move 40,80 @7", "up 40,80 @8", "down 1,2 @8",
-                                        "move 3,4 @8", "up 5,6 @8"}));
+    EXPECT_EQ(app().log->events, (std::vector<std::string>{
+                                     "down 10,20 @2", "up 10,20 @3", "down 0,0 @4", "move 10,20 @4",
+                                     "move 20,40 @5", "move 30,60 @6", "move 40,80 @7",
+                                     "up 40,80 @8", "down 1,2 @8", "move 3,4 @8", "up 5,6 @8"}));
     EXPECT_EQ(session_.director().frameCount(), 8);
 }
 
@@ -71,7 +70,8 @@ TEST_F(ScriptSessionTest, DumpIsOneJsonObjectOfWhatHappenedSinceTheLastDump) {
     run("dump\nframes 3\ndump\n");
     std::vector<nlohmann::json> lines = dumps();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"frame": 0, "scene": ["ColourLayer", "TouchLogLayer"],
+    EXPECT_EQ(lines[0],
+              nlohmann::json::parse(R"({"frame": 0, "scene": ["ColourLayer", "TouchLogLayer"],
         "host": ["setAdmobTop"], "sounds": ["launch.ogg"]})"));
     EXPECT_EQ(lines[1]["frame"], 3);
     EXPECT_EQ(lines[1]["host"], nlohmann::json::array());

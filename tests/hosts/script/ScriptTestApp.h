@@ -59,8 +59,8 @@ public:
         engine::Director& director = *engine::Director::current();
         engine::Size size = director.winSize();
         auto scene = engine::makeRef<engine::Scene>();
-        scene->addChild(engine::makeRef<engine::ColourLayer>(engine::Colour4{255, 0, 0, 255},
-                                                             engine::Size{size.width, size.height / 2}));
+        scene->addChild(engine::makeRef<engine::ColourLayer>(
+            engine::Colour4{255, 0, 0, 255}, engine::Size{size.width, size.height / 2}));
         log = engine::makeRef<TouchLogLayer>();
         scene->addChild(log);
         director.runWithScene(scene);
