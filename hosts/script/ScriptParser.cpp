@@ -15,6 +15,7 @@ using Kind = ScriptStep::Kind;
 using Words = std::vector<std::string>;
 
 constexpr long kMaxDragSteps = 10000;
+constexpr double kMaxCoordinate = 1e6;
 
 Words splitWords(std::string_view line) {
     line = line.substr(0, line.find('#'));
@@ -88,11 +89,12 @@ private:
         out_.push_back(ScriptStep::touch(kind, point, line_));
     }
 
-    // Arguments `first`, `first + 1` as a point.
+    // Arguments `first`, `first + 1` as a point, each within kMaxCoordinate of the origin (far
+    // off any window, and well inside what a float holds).
     std::optional<engine::Point> pointAt(std::size_t first) const {
         auto x = parseNumber(words_[first]);
         auto y = parseNumber(words_[first + 1]);
-        if (!x || !y) {
+        if (!x || !y || std::abs(*x) > kMaxCoordinate || std::abs(*y) > kMaxCoordinate) {
             return std::nullopt;
         }
         return engine::Point{static_cast<float>(*x), static_cast<float>(*y)};
