@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -282,11 +284,28 @@ void setFontOptions(PangoContext* context) {
     pango_context_set_language(context, pango_language_from_string("en"));
 }
 
+// A missing font would silently give way to another and the pack would differ from machine to
+// machine: every font the pictures name must be the one fontconfig finds.
+void requireFont(PangoContext* context, const std::string& name, const PangoFontDescription* wanted) {
+    static std::set<std::string> found;
+    if (found.count(name)) return;
+    PangoFont* font = pango_context_load_font(context, wanted);
+    PangoFontDescription* got = font ? pango_font_describe(font) : nullptr;
+    const char* family = got ? pango_font_description_get_family(got) : nullptr;
+    const bool same = family && g_ascii_strcasecmp(family, pango_font_description_get_family(wanted)) == 0;
+    const std::string chosen = family ? family : "nothing";
+    if (got) pango_font_description_free(got);
+    if (font) g_object_unref(font);
+    if (!same) throw std::runtime_error("font \"" + name + "\" is not installed (fontconfig offers " + chosen + ")");
+    found.insert(name);
+}
+
 Layout makeLayout(cairo_t* cr, const std::string& text, double w, const TextStyle& style) {
     Layout layout(pango_cairo_create_layout(cr));
     setFontOptions(pango_layout_get_context(layout.get()));
     pango_layout_context_changed(layout.get());
     PangoFontDescription* font = pango_font_description_from_string(style.font.c_str());
+    requireFont(pango_layout_get_context(layout.get()), style.font, font);
     pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
