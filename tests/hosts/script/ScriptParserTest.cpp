@@ -95,23 +95,23 @@ TEST_P(ScriptParserBadLine, StopsAtTheFirstBadLineAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ScriptParserBadLine,
-    testing::Values(BadLine{"frames 1\njump 3 4\nfoo", 2, "unknown command \"jump\""},
-                    BadLine{"Frames 1", 1, "unknown command"}, BadLine{"frames", 1, "frames wants"},
-                    BadLine{"frames -1", 1, "frames wants"},
-                    BadLine{"frames 1.5", 1, "frames wants"},
-                    BadLine{"frames 1000001", 1, "frames wants"},
-                    BadLine{"frames 99999999999999999999", 1, "frames wants"},
-                    BadLine{"frames 2 3", 1, "frames wants"}, BadLine{"wait -1", 1, "wait wants"},
-                    BadLine{"wait soon", 1, "wait wants"}, BadLine{"wait nan", 1, "wait wants"},
-                    BadLine{"wait 1e9", 1, "wait wants"}, BadLine{"tap 1", 1, "tap wants"},
-                    BadLine{"down 1 y", 1, "down wants"}, BadLine{"move inf 2", 1, "move wants"},
-                    BadLine{"up 1 2 3", 1, "up wants"}, BadLine{"drag 0 0 1", 1, "drag wants"},
-                    BadLine{"drag 0 0 1 1 0", 1, "drag wants"},
-                    BadLine{"drag 0 0 1 1 2.5", 1, "drag wants"},
-                    BadLine{"screenshot", 1, "screenshot wants"},
-                    BadLine{"screenshot a b", 1, "screenshot wants"},
-                    BadLine{"dump now", 1, "dump takes nothing"},
-                    BadLine{"\n\n  quit 1 # late", 3, "quit takes nothing"}));
+    testing::Values(
+        BadLine{"frames 1\njump 3 4\nfoo", 2, "unknown command \"jump\""},
+        BadLine{"Frames 1", 1, "unknown command"}, BadLine{"frames", 1, "frames wants"},
+        BadLine{"frames -1", 1, "frames wants"}, BadLine{"frames 1.5", 1, "frames wants"},
+        BadLine{"frames 1000001", 1, "frames wants"},
+        BadLine{"frames 99999999999999999999", 1, "frames wants"},
+        BadLine{"frames 2 3", 1, "frames wants"}, BadLine{"wait -1", 1, "wait wants"},
+        BadLine{"wait soon", 1, "wait wants"}, BadLine{"wait nan", 1, "wait wants"},
+        BadLine{"wait 1e9", 1, "wait wants"}, BadLine{"tap 1", 1, "tap wants"},
+        BadLine{"down 1 y", 1, "down wants"}, BadLine{"move inf 2", 1, "move wants"},
+        BadLine{"down 1e300 2", 1, "down wants"}, BadLine{"drag 0 0 2 -1e7", 1, "drag wants"},
+        BadLine{"up 1 2 3", 1, "up wants"}, BadLine{"drag 0 0 1", 1, "drag wants"},
+        BadLine{"drag 0 0 1 1 0", 1, "drag wants"}, BadLine{"drag 0 0 1 1 2.5", 1, "drag wants"},
+        BadLine{"screenshot", 1, "screenshot wants"},
+        BadLine{"screenshot a b", 1, "screenshot wants"},
+        BadLine{"dump now", 1, "dump takes nothing"},
+        BadLine{"\n\n  quit 1 # late", 3, "quit takes nothing"}));
 
 } // namespace
 } // namespace hosts
