@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Pack, PackFont,
                          ::testing::Values("fontcuyuan24-h", "fontcuyuan48-h", "fontshuizhu28-h"));
 
 TEST(BitmapFont, SameSpecGivesSameBytes) {
-    const FontSpec spec{"probe", "DejaVu Sans", "Bold", 20, 0.5, {1.5, 1, 0.8, 0.85}, 256};
-    const BitmapFont a = buildBitmapFont(spec);
-    const BitmapFont b = buildBitmapFont(spec);
+    const FontRecipe recipe{"probe", "DejaVu Sans", "Bold", 20, 0.5, {1.5, 1, 0.8, 0.85}, 256};
+    const BitmapFont a = buildBitmapFont(recipe);
+    const BitmapFont b = buildBitmapFont(recipe);
     EXPECT_EQ(fntText(a), fntText(b));
     EXPECT_EQ(a.page, b.page);
 }

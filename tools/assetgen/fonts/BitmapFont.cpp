@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kSpacing = 2;  // empty pixels between glyphs, so that filtering never bleeds
 
-std::vector<StyledGlyph> renderAll(const FontSpec& spec, const FontFace& face) {
+std::vector<StyledGlyph> renderAll(const FontRecipe& recipe, const FontFace& face) {
     const int capHeight = face.render(U'H').top;
     std::vector<StyledGlyph> glyphs;
     for (char32_t c = 32; c < 127; ++c)
-        glyphs.push_back(styleGlyph(face.render(c), spec.look, capHeight));
+        glyphs.push_back(styleGlyph(face.render(c), recipe.look, capHeight));
     return glyphs;
 }
 
@@ -45,7 +45,7 @@ void pack(BitmapFont& font, const std::vector<StyledGlyph>& styled) {
     for (std::size_t i = 0; i < styled.size(); ++i) {
         const StyledGlyph& s = styled[i];
         if (s.width + 2 * kSpacing > font.pageWidth)
-            throw std::runtime_error(font.spec.stem + ": glyph wider than its page");
+            throw std::runtime_error(font.recipe.stem + ": glyph wider than its page");
         if (x + s.width + kSpacing > font.pageWidth) {
             x = kSpacing;
             y += shelf + kSpacing;
@@ -82,15 +82,15 @@ void drawPage(BitmapFont& font, const std::vector<StyledGlyph>& styled) {
 
 }  // namespace
 
-BitmapFont buildBitmapFont(const FontSpec& spec) {
-    const FontFace face(spec.family, spec.style, spec.pixelSize, spec.embolden);
+BitmapFont buildBitmapFont(const FontRecipe& recipe) {
+    const FontFace face(recipe.family, recipe.style, recipe.pixelSize, recipe.embolden);
     BitmapFont font;
-    font.spec = spec;
-    font.pageWidth = spec.pageWidth;
-    const std::vector<StyledGlyph> styled = renderAll(spec, face);
+    font.recipe = recipe;
+    font.pageWidth = recipe.pageWidth;
+    const std::vector<StyledGlyph> styled = renderAll(recipe, face);
     // The rims and shadows reach beyond the font's own line; widen the line so that every
     // glyph lies inside it and a label's box holds all of its ink.
-    int above = face.ascender(), below = face.lineHeight() - face.ascender() + spec.look.shadow;
+    int above = face.ascender(), below = face.lineHeight() - face.ascender() + recipe.look.shadow;
     for (const StyledGlyph& s : styled) {
         above = std::max(above, s.top);
         below = std::max(below, s.height - s.top);
@@ -105,13 +105,13 @@ BitmapFont buildBitmapFont(const FontSpec& spec) {
 
 std::string fntText(const BitmapFont& font) {
     std::ostringstream out;
-    out << "info face=\"" << font.spec.family << "\" size=" << font.spec.pixelSize
-        << " bold=" << (font.spec.style == "Bold" ? 1 : 0)
+    out << "info face=\"" << font.recipe.family << "\" size=" << font.recipe.pixelSize
+        << " bold=" << (font.recipe.style == "Bold" ? 1 : 0)
         << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing="
         << kSpacing << "," << kSpacing << "\n";
     out << "common lineHeight=" << font.lineHeight << " base=" << font.base
         << " scaleW=" << font.pageWidth << " scaleH=" << font.pageHeight << " pages=1 packed=0\n";
-    out << "page id=0 file=\"" << font.spec.stem << ".png\"\n";
+    out << "page id=0 file=\"" << font.recipe.stem << ".png\"\n";
     out << "chars count=" << font.glyphs.size() << "\n";
     for (const FontGlyph& g : font.glyphs)
         out << "char id=" << static_cast<unsigned>(g.id) << " x=" << g.x << " y=" << g.y
@@ -124,7 +124,7 @@ Picture pagePicture(const BitmapFont& font) {
     auto pixels = std::make_shared<const std::vector<std::uint32_t>>(font.page);
     const int width = font.pageWidth;
     const int height = font.pageHeight;
-    return direct(font.spec.stem + ".png", width, height, [pixels, width, height](cairo_t* cr, int, int) {
+    return direct(font.recipe.stem + ".png", width, height, [pixels, width, height](cairo_t* cr, int, int) {
         cairo_surface_t* page = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels->data())),
             CAIRO_FORMAT_ARGB32, width, height, width * 4);

@@ -11,7 +11,7 @@
 
 namespace assetgen {
 
-struct FontSpec {
+struct FontRecipe {
     std::string stem;    // "fontcuyuan24-h" gives fontcuyuan24-h.fnt and fontcuyuan24-h.png
     std::string family;  // fontconfig family and style of the outline font
     std::string style;
@@ -29,7 +29,7 @@ struct FontGlyph {
 };
 
 struct BitmapFont {
-    FontSpec spec;
+    FontRecipe recipe;
     int lineHeight = 0;
     int base = 0;  // top of the line to the baseline
     int pageWidth = 0;
@@ -40,7 +40,7 @@ struct BitmapFont {
 
 // Renders every printable ASCII character and packs them on one page. The digits share one
 // advance, so that a running clock does not shift its label from second to second.
-BitmapFont buildBitmapFont(const FontSpec& spec);
+BitmapFont buildBitmapFont(const FontRecipe& recipe);
 
 // The description file's text.
 std::string fntText(const BitmapFont& font);

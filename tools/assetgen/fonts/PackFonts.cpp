@@ -10,7 +10,7 @@ namespace assetgen {
 
 namespace {
 
-std::vector<FontSpec> specs() {
+std::vector<FontRecipe> recipes() {
     return {
         {"fontcuyuan24-h", "Comfortaa", "Bold", 24, 0.9, {1.5, 1, 0.8, 0.85}, 256},
         {"fontcuyuan48-h", "Comfortaa", "Bold", 48, 1.8, {2.5, 2, 0.8, 0.82}, 512},
@@ -21,7 +21,7 @@ std::vector<FontSpec> specs() {
 const std::vector<BitmapFont>& fonts() {
     static const std::vector<BitmapFont> all = [] {
         std::vector<BitmapFont> built;
-        for (const FontSpec& spec : specs()) built.push_back(buildBitmapFont(spec));
+        for (const FontRecipe& recipe : recipes()) built.push_back(buildBitmapFont(recipe));
         return built;
     }();
     return all;
@@ -32,7 +32,7 @@ const std::vector<BitmapFont>& fonts() {
 std::vector<DataFile> fontFiles() {
     std::vector<DataFile> files;
     for (const BitmapFont& font : fonts())
-        files.push_back({font.spec.stem + ".fnt", [&font] { return fntText(font); }});
+        files.push_back({font.recipe.stem + ".fnt", [&font] { return fntText(font); }});
     return files;
 }
 
