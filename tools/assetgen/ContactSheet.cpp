@@ -26,22 +26,42 @@ double fitScale(const Picture& p, int zoom) {
     return zoom * std::min({1.0, maxCellWidth / p.width, maxCellHeight / p.height});
 }
 
-// Places the cells row by row; returns the sheet height.
-int layoutCells(std::vector<Cell>& cells) {
+constexpr int headingHeight = 40;
+
+// The screen a picture belongs to: its name up to the first "_" ("play", "setting", ...).
+std::string area(const Picture& p) { return p.name.substr(0, p.name.find('_')); }
+
+struct Heading {
+    std::string text;
+    double y;
+};
+
+// Places the cells row by row, each screen's pictures under a heading of their own; returns
+// the sheet height.
+int layoutCells(std::vector<Cell>& cells, std::vector<Heading>& headings) {
     double x = gap, y = gap, rowHeight = 0;
+    std::string current;
+    bool rowEmpty = true;
     for (Cell& c : cells) {
         c.w = c.picture->width * c.scale;
         c.h = c.picture->height * c.scale;
         const double cellWidth = std::max(c.w, 150.0);
-        if (x + cellWidth > sheetWidth - gap && x > gap) {
+        const bool newArea = area(*c.picture) != current;
+        if (!rowEmpty && (newArea || x + cellWidth > sheetWidth - gap)) {
             x = gap;
             y += rowHeight + labelHeight + gap;
             rowHeight = 0;
+        }
+        if (newArea) {
+            current = area(*c.picture);
+            headings.push_back({current, y});
+            y += headingHeight;
         }
         c.x = x;
         c.y = y;
         x += cellWidth + gap;
         rowHeight = std::max(rowHeight, c.h);
+        rowEmpty = false;
     }
     return static_cast<int>(y + rowHeight + labelHeight + gap);
 }
@@ -92,11 +112,17 @@ void writeContactSheet(const std::vector<Picture>& pictures, const std::filesyst
     for (const Picture& p : pictures)
         if (p.name.rfind(prefix, 0) == 0) cells.push_back({&p, fitScale(p, zoom), 0, 0, 0, 0});
     if (cells.empty()) throw std::runtime_error("no picture is named " + prefix + "...");
-    const int height = layoutCells(cells);
+    std::vector<Heading> headings;
+    const int height = layoutCells(cells, headings);
     Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheetWidth, height));
     cairo_t* cr = cairo_create(sheet.get());
     cairo_set_source_rgb(cr, 0.17, 0.18, 0.2);
     cairo_paint(cr);
+    TextStyle heading;
+    heading.size = 24;
+    heading.align = Align::Left;
+    heading.colour = palette::gold;
+    for (const Heading& h : headings) drawText(cr, h.text, gap, h.y, sheetWidth - 2 * gap, headingHeight - 6, heading);
     for (const Cell& c : cells) drawCell(cr, c, resourceDir);
     cairo_destroy(cr);
     if (cairo_surface_write_to_png(sheet.get(), out.c_str()) != CAIRO_STATUS_SUCCESS)
