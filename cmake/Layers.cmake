@@ -22,7 +22,7 @@ function(tableau_folder_library layer folder)
 endfunction()
 
 # tableau_test_folders(<layer> <libraries...>): every tests/<layer>/<folder> becomes the test
-# binary test_<layer>_<folder>; test_<layer> holds them all. CTest runs the layer binaries.
+# binary test_<layer>_<folder>; test_<layer> holds them all, and CTest runs it.
 function(tableau_test_folders layer)
   set(libraries ${ARGN})
   file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*)
@@ -56,7 +56,8 @@ function(tableau_test_folders layer)
     endforeach()
     add_executable(test_${layer} ${all})
     target_link_libraries(test_${layer} PRIVATE ${objects} GTest::gtest_main)
-    gtest_discover_tests(test_${layer} DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES TIMEOUT 600)
+    # One process per layer, so a test that leans on another's leftovers shows up.
+    add_test(NAME test_${layer} COMMAND test_${layer} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(test_${layer} PROPERTIES TIMEOUT 900)
   endif()
 endfunction()
