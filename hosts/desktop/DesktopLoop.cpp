@@ -17,6 +17,8 @@ DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
     : window_(window), director_(director), app_(app), touches_(director.touchDispatcher()),
       input_(director.winSize()) {
     input_.setWindowSize(window.windowSize());
+    window.makeCurrent();
+    canvas_ = std::make_unique<engine::GlCanvas>();
 }
 
 void DesktopLoop::run() {
@@ -113,9 +115,10 @@ void DesktopLoop::draw() {
     // Only the canvas scales to the window: the Director's content scale stays the art's pixels
     // per point, which sets the sprites' sizes in points and must not change with the window.
     Letterbox box = Letterbox::fit(director_.winSize(), drawable);
-    canvas_.beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
-    director_.drawScene(canvas_);
-    canvas_.endFrame();
+    window_.makeCurrent();
+    canvas_->beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
+    director_.drawScene(*canvas_);
+    canvas_->endFrame();
     window_.swapBuffers();
 }
 

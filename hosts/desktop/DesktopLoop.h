@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 namespace engine {
 class Application;
 class Director;
@@ -45,7 +47,8 @@ private:
     SdlTouchInput input_;
     BackgroundTracker background_;
     FramePacer pacer_;
-    engine::GlCanvas canvas_;
+    // Made once the window's context is current, which its GL objects belong to.
+    std::unique_ptr<engine::GlCanvas> canvas_;
     bool closed_ = false;
 };
 

@@ -78,6 +78,10 @@ engine::Size DesktopWindow::drawableSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+void DesktopWindow::makeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
 void DesktopWindow::swapBuffers() {
     SDL_GL_SwapWindow(window_);
 }

@@ -34,6 +34,8 @@ public:
     engine::Size windowSize() const;
     // In pixels, as GL counts (larger than windowSize on a high-density screen).
     engine::Size drawableSize() const;
+    // Makes the window's GL context the current one (others may exist: tests, screenshots).
+    void makeCurrent();
     void swapBuffers();
 
 private:
