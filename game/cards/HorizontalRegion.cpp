@@ -3,7 +3,7 @@
 #include "game/cards/TableContext.h"
 
 void HorizontalRegion::layout() {
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     horizontalNotShowSpace = config.gethorizontalNotShowSpace();
     horizontalShowSpace = config.gethorizontalShowSpace();
     horizontalDescendingShowSpace = config.gethorizontalDescendingShowSpace();

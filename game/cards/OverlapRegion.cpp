@@ -6,7 +6,7 @@
 OverlapRegion::OverlapRegion(CardList* cards, int index, float left, float right, float maxRight,
                              float top, float bottom, float minBottom)
     : DrawableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     basePosition = {left + config.getcardWidth() / 2,
                     top - config.getcardHeight() * config.getscale() / 2};
 }

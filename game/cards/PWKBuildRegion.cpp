@@ -6,7 +6,7 @@
 PWKBuildRegion::PWKBuildRegion(CardList* cards, int index, float left, float right, float maxRight,
                                float top, float bottom, float minBottom)
     : VerticalRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     engine::Size window = tableWindowSize();
     basePosition = {left + config.getcardWidth() / 2 * window.width / 480,
                     top -

@@ -30,7 +30,7 @@ engine::RefPtr<CardOperation> PWKMovingCardGroup::handleInput(InputState* state)
             playTableSound(&PWKSound::playSoundMove);
             break;
         }
-        const PWKConfig& config = tableConfig();
+        const PWKConfig& config = currentConfig();
         engine::Point moved = state->point - touchStart;
         if (std::hypot(moved.x, moved.y) < config.getcardWidth() * config.getscale() * 0.4f) {
             selectAll(true);

@@ -6,7 +6,7 @@
 PWKStackRegion::PWKStackRegion(CardList* cards, int index, float left, float right, float maxRight,
                                float top, float bottom, float minBottom)
     : OverlapRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     engine::Size window = tableWindowSize();
     float half = config.getstackCardWidth() / 2;
     basePosition = {left + half * window.width / 480,

@@ -6,7 +6,7 @@
 PWKTransRegion::PWKTransRegion(CardList* cards, int index, float left, float right, float maxRight,
                                float top, float bottom, float minBottom)
     : DrawableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     engine::Size window = tableWindowSize();
     float half = config.gettransCardWidth() / 2;
     basePosition = {left + half * window.width / 480,

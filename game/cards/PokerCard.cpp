@@ -31,7 +31,7 @@ const char* maskPictureName(TexureType type) {
 
 PokerCard::PokerCard(engine::RefPtr<engine::Texture> back, engine::Point at)
     : frontTexture(emptyTexture()), backTexture(std::move(back)), position(at) {
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     baseScale = tableWindowSize().height / 480;
     selectScale = baseScale;
     cardSprite = engine::makeRef<engine::Sprite>(backTexture);
@@ -58,7 +58,7 @@ void PokerCard::update(float) {
     switchSelfToFront();
     engine::Point delta = targetPosition - position;
     float distance = std::hypot(delta.x, delta.y);
-    float step = tableConfig().getcardMoveSpeed() * baseScale * 1.5f;
+    float step = currentConfig().getcardMoveSpeed() * baseScale * 1.5f;
     position = position + delta * (step / distance);
     if (step > distance) {
         position = targetPosition;
@@ -94,16 +94,16 @@ void PokerCard::setposition(engine::Point p) {
 }
 
 float PokerCard::left() const {
-    return position.x - tableConfig().getcardWidth() * selectScale / 2;
+    return position.x - currentConfig().getcardWidth() * selectScale / 2;
 }
 float PokerCard::right() const {
-    return position.x + tableConfig().getcardWidth() * selectScale / 2;
+    return position.x + currentConfig().getcardWidth() * selectScale / 2;
 }
 float PokerCard::top() const {
-    return position.y + tableConfig().getcardHeight() * selectScale / 2;
+    return position.y + currentConfig().getcardHeight() * selectScale / 2;
 }
 float PokerCard::bottom() const {
-    return position.y - tableConfig().getcardHeight() * selectScale / 2;
+    return position.y - currentConfig().getcardHeight() * selectScale / 2;
 }
 
 bool PokerCard::isCollision(engine::Point p) const {

@@ -4,14 +4,7 @@
 
 #include "engine/scene/Director.h"
 
-const PWKConfig& tableConfig() {
-    GameApp* app = GameApp::shared();
-    if (app && app->getConfig()) {
-        return *app->getConfig();
-    }
-    static const PWKConfig defaults;
-    return defaults;
-}
+#include <climits>
 
 engine::Size tableWindowSize() {
     engine::Director* director = engine::Director::current();
@@ -25,8 +18,10 @@ void playTableSound(void (PWKSound::*sound)()) {
     }
 }
 
+// The counter may come back from a saved game holding anything; it stops rather than wraps.
 void countTableMove() {
-    if (GameApp* app = GameApp::shared()) {
+    GameApp* app = GameApp::shared();
+    if (app && app->getplayStep() < INT_MAX) {
         app->setplayStep(app->getplayStep() + 1);
     }
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "game/config/PWKConfig.h"
+#include "game/config/CurrentConfig.h"
 #include "game/resources/PWKSound.h"
 
-// What the cards and regions read from around them: the configuration, the window size and
-// the sound switch. Without a launched application the defaults stand in (tools and
-// benchmarks build tables without one).
-const PWKConfig& tableConfig();
+// What the cards and regions read from around them besides the configuration
+// (currentConfig): the window size and the sound switch. Without a launched application the
+// defaults stand in (tools and benchmarks build tables without one).
 engine::Size tableWindowSize();
 // Plays one sound of PWKSound when there is an application and its music switch is on.
 void playTableSound(void (PWKSound::*sound)());
-// Adds one to the application's move counter.
+// Adds one to the application's move counter, which stops at the largest int.
 void countTableMove();
 // True while the play screen places a dealt card (no move is counted then).
 bool isDealingCards();

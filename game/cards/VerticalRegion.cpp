@@ -19,7 +19,7 @@ struct Gaps {
 };
 
 Gaps configuredGaps() {
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     return {config.getverticalNotShowSpace(), config.getverticalDescendingShowSpace()};
 }
 } // namespace
@@ -61,7 +61,7 @@ void VerticalRegion::layout() {
         descendingShowSpace = full.shown;
         return;
     }
-    const PWKConfig& config = tableConfig();
+    const PWKConfig& config = currentConfig();
     float limit = static_cast<float>(minBottom) + config.getcardHeight() * 0.5f * config.getscale();
     rearrangeCards();
     if (lastTargetY() < limit) {

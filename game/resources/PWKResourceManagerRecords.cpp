@@ -18,6 +18,11 @@ int readInt(std::string_view key, int defaultValue) {
     return store() ? store()->getInt(std::string(key), defaultValue) : defaultValue;
 }
 
+// A statistic is never negative; a damaged store's negative value reads as the default 0.
+int readStatistic(std::string_view key) {
+    return std::max(readInt(key, 0), 0);
+}
+
 bool readBool(std::string_view key, bool defaultValue) {
     return store() ? store()->getBool(std::string(key), defaultValue) : defaultValue;
 }
@@ -46,28 +51,28 @@ int onceMore(int count) {
 } // namespace
 
 int PWKResourceManager::getgameScoreWon() {
-    return gameScoreWon = readInt(storeKeys::scoresWon, 0);
+    return gameScoreWon = readStatistic(storeKeys::scoresWon);
 }
 void PWKResourceManager::setgameScoreWon(int value) {
     gameScoreWon = value;
     writeInt(storeKeys::scoresWon, value);
 }
 int PWKResourceManager::getgameScoreTime() {
-    return gameScoreTime = readInt(storeKeys::scoresBestTime, 0);
+    return gameScoreTime = readStatistic(storeKeys::scoresBestTime);
 }
 void PWKResourceManager::setgameScoreTime(int value) {
     gameScoreTime = value;
     writeInt(storeKeys::scoresBestTime, value);
 }
 int PWKResourceManager::getgameScoreLeastStep() {
-    return gameScoreLeastStep = readInt(storeKeys::scoresLeastMove, 0);
+    return gameScoreLeastStep = readStatistic(storeKeys::scoresLeastMove);
 }
 void PWKResourceManager::setgameScoreLeastStep(int value) {
     gameScoreLeastStep = value;
     writeInt(storeKeys::scoresLeastMove, value);
 }
 int PWKResourceManager::getgameScorePlayCount() {
-    return gameScorePlayCount = readInt(storeKeys::scoresPlayCount, 0);
+    return gameScorePlayCount = readStatistic(storeKeys::scoresPlayCount);
 }
 void PWKResourceManager::setgameScorePlayCount(int value) {
     gameScorePlayCount = value;
@@ -116,11 +121,12 @@ void PWKResourceManager::setisFirstPlay(bool value) {
 }
 
 // Time and moves are judged apart; 0 stands for "none yet", so it is always replaced. The
-// store keeps ints, so a time beyond that range is kept as the largest int.
+// store keeps ints, so a time beyond that range is kept as the largest int, and a time below
+// zero (no real play time) as 0.
 bool PWKResourceManager::updateGameWinRecord(int moves, std::int64_t timeMs) {
     setgameScorePlayCount(onceMore(getgameScorePlayCount()));
     setgameScoreWon(onceMore(getgameScoreWon()));
-    int time = static_cast<int>(std::clamp<std::int64_t>(timeMs, INT_MIN, INT_MAX));
+    int time = static_cast<int>(std::clamp<std::int64_t>(timeMs, 0, INT_MAX));
     int bestTime = getgameScoreTime();
     if (bestTime == 0 || time < bestTime) {
         setgameScoreTime(time);

@@ -77,6 +77,10 @@ TEST_F(TableRegions, AddingCountsMovesExceptWhileDealingIntoAColumn) {
     EXPECT_EQ(app.getplayStep(), 3);
     EXPECT_EQ(world.takeStartedSounds(), (std::vector<std::string>{"put.ogg", "put.ogg"}))
         << "the cell's put and the column's; the foundation is silent";
+
+    app.setplayStep(2147483647);
+    cell.addCard(card(Club, 5).get());
+    EXPECT_EQ(app.getplayStep(), 2147483647) << "a counter restored at the end of int stops";
 }
 
 TEST_F(TableRegions, EachRegionShowsItsOwnFace) {

@@ -1,3 +1,5 @@
+#include "tests/game/app/GameWorld.h"
+
 #include "game/config/PWKConfig.h"
 #include "game/config/PosUtil.h"
 
@@ -80,6 +82,15 @@ TEST(PosUtil, ScalesDesignCoordinatesToTheWindowPerAxis) {
         EXPECT_FLOAT_EQ(PosUtil::sharePosutil()->getNewY(c.design), c.expectedY) << c.design;
     }
     EXPECT_EQ(PosUtil::sharePosutil(), PosUtil::sharePosutil());
+}
+
+TEST(PosUtil, DividesByTheDesignSizeOfTheApplicationsConfiguration) {
+    testing_world::GameWorld world({800, 480});
+    PWKConfig* config = world.app().getConfig();
+    config->setbaseWidth(400);
+    config->setbaseHeight(240);
+    EXPECT_FLOAT_EQ(PosUtil::sharePosutil()->getNewX(400), 800);
+    EXPECT_FLOAT_EQ(PosUtil::sharePosutil()->getNewY(120), 240);
 }
 
 } // namespace

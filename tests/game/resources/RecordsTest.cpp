@@ -149,6 +149,48 @@ TEST_F(Records, DamagedStoredValuesFallBackInsteadOfMisbehaving) {
     EXPECT_EQ(records.getCurGamePlayNum(), 1000000);
 }
 
+TEST_F(Records, ValuesOfTheWrongKindReadAsDefaults) {
+    engine::SettingsStore& store = world.store();
+    store.setString("game_scores_won", "12");
+    store.setBool("game_scores_best_time", true);
+    store.setString("game_scores_least_move", "x");
+    store.setBool("game_scores_play_count", true);
+    store.setInt("game_data", 5);
+    store.setString("game_current_play_num", "77");
+    store.setString("game_current_bg_theme", "2");
+    store.setInt("is_clicked_rate", 1);
+    store.setString("game_current_music_states", "false");
+    store.setInt("is_show_help", 1);
+    store.setString("game_first_play", "0");
+
+    EXPECT_EQ(statsAfterRestart(), (Stats{0, 0, 0, 0}));
+    auto& fresh = *PWKResourceManager::defaultResourceManager();
+    EXPECT_EQ(fresh.loadLastGame(), std::nullopt);
+    EXPECT_EQ(fresh.getgameTheme(), DESKDROP_GREEN);
+    EXPECT_FALSE(fresh.getisRateUS());
+    EXPECT_TRUE(fresh.getisMusic());
+    EXPECT_FALSE(fresh.getisShowHelp());
+    EXPECT_TRUE(fresh.getisFirstPlay());
+    srand48(3);
+    int drawn = static_cast<int>(lrand48() % 1000000);
+    srand48(3);
+    EXPECT_EQ(fresh.getCurGamePlayNum(), drawn == 0 ? 1000000 : drawn);
+}
+
+TEST_F(Records, NegativeStatisticsReadAsNoneYet) {
+    for (const char* key : {"game_scores_won", "game_scores_best_time", "game_scores_least_move",
+                            "game_scores_play_count"}) {
+        world.store().setInt(key, -5);
+    }
+    EXPECT_EQ(stats(), (Stats{0, 0, 0, 0}));
+    records.updateGameWinRecord(100, 5000);
+    EXPECT_EQ(stats(), (Stats{1, 1, 5000, 100}));
+
+    records.resetGameRecords();
+    records.updateGameWinRecord(100, -30);
+    EXPECT_EQ(records.getgameScoreTime(), 0) << "a time below zero is no best time";
+}
+
 TEST_F(Records, RandomDealsStayInRange) {
     srand48(11);
     for (int i = 0; i < 1000; ++i) {
