@@ -50,7 +50,10 @@ public:
     bool isPaused() const { return paused_; }
 
     // Seconds between frames, as the hosts pace them.
-    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    void setAnimationInterval(double seconds) {
+        interval_ = seconds;
+        scheduler_.setFrameInterval(seconds);
+    }
     double animationInterval() const { return interval_; }
 
     // Drops what caches hold and nothing uses; caches register here.

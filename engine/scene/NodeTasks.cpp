@@ -4,7 +4,6 @@
 
 namespace engine {
 
-
 void NodeTasks::addAction(RefPtr<Action> action, std::uint64_t since) {
     actions_.push_back({std::move(action), since, false});
 }
@@ -114,8 +113,9 @@ void NodeTasks::stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<A
         }
     }
     for (const RefPtr<Action>& action : scratch) {
-        if (find(action.get()) == actions_.end()) {
-            continue; // stopped by an earlier one
+        auto entry = find(action.get());
+        if (entry == actions_.end() || !entry->started || entry->since >= serial) {
+            continue; // stopped by an earlier one, perhaps run again and so new
         }
         action->step(dt);
         if (action->isDone()) {
@@ -129,12 +129,8 @@ void NodeTasks::stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<A
     scratch.clear();
 }
 
-void NodeTasks::fireTimers(double dt, std::uint64_t serial,
+void NodeTasks::fireTimers(double dt, double frameInterval, std::uint64_t serial,
                            std::vector<std::shared_ptr<NodeTimer>>& scratch) {
-    // A timer fires on the frame nearest its due time: so one whose interval is the frame
-    // interval fires on every frame, whether the float interval rounds above the frame time
-    // or a host's measured frame comes out a little short.
-    double early = dt / 2;
     scratch.clear();
     for (const auto& t : timers_) {
         if (t->since < serial) {
@@ -142,22 +138,34 @@ void NodeTasks::fireTimers(double dt, std::uint64_t serial,
         }
     }
     for (const auto& t : scratch) {
-        if (!t->live) {
-            continue;
+        if (t->live) {
+            fire(*t, dt, frameInterval);
         }
-        t->elapsed += dt;
-        if (t->elapsed < t->interval - early) {
-            continue;
-        }
-        float passed = static_cast<float>(t->elapsed);
-        // The remainder carries to the next period; a long stall fires once, not many times.
-        t->elapsed = std::max(0.0, t->elapsed - t->interval);
-        if (t->elapsed >= t->interval) {
-            t->elapsed = 0;
-        }
-        t->callback(passed);
     }
     scratch.clear();
+}
+
+// A timer no longer than the frame interval fires on every frame, however the host's measured
+// frames vary around it. A longer one fires on the frame nearest its due time, and that time
+// then moves on by exactly one interval (it may already lie behind), so its rate holds even
+// when the interval is not a whole number of frames.
+void NodeTasks::fire(NodeTimer& t, double dt, double frameInterval) {
+    t.elapsed += dt;
+    if (t.interval <= frameInterval + kSameInterval) {
+        float passed = static_cast<float>(t.elapsed);
+        t.elapsed = 0;
+        t.callback(passed);
+        return;
+    }
+    if (t.elapsed < t.interval - dt / 2) {
+        return;
+    }
+    float passed = static_cast<float>(t.elapsed);
+    t.elapsed -= t.interval;
+    if (t.elapsed >= t.interval) {
+        t.elapsed = 0; // a long stall fires once, not many times
+    }
+    t.callback(passed);
 }
 
 } // namespace engine

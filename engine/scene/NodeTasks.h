@@ -42,7 +42,7 @@ public:
     bool isScheduled(const std::string& key) const;
 
     void stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<Action>>& scratch);
-    void fireTimers(double dt, std::uint64_t serial,
+    void fireTimers(double dt, double frameInterval, std::uint64_t serial,
                     std::vector<std::shared_ptr<NodeTimer>>& scratch);
 
 private:
@@ -51,7 +51,11 @@ private:
         std::uint64_t since = 0;
         bool started = false;
     };
+    // The float a game writes for the frame interval is this close to the double one.
+    static constexpr double kSameInterval = 1e-6;
+
     std::vector<Entry>::iterator find(const Action* action);
+    static void fire(NodeTimer& timer, double dt, double frameInterval);
 
     std::vector<Entry> actions_;
     std::vector<std::shared_ptr<NodeTimer>> timers_;

@@ -50,7 +50,7 @@ void Scheduler::update(double dt) {
     }
     for (const RefPtr<Node>& node : nodeScratch_) {
         if (node && node->scheduler_ == this && node->tasks_) {
-            node->tasks_->fireTimers(dt, serial_, timerScratch_);
+            node->tasks_->fireTimers(dt, frameInterval_, serial_, timerScratch_);
         }
     }
     updating_ = false;

@@ -19,7 +19,7 @@ struct NodeTimer;
 // One update(dt), for the nodes attached when it starts, in the order they were attached:
 //   1. every node's actions step by dt; finished ones are stopped and dropped;
 //   2. every node's timers add dt and fire on the frame nearest the end of their interval
-//      (at most once a frame; the time past it carries to the next interval).
+//      (at most once a frame; one no longer than the frame interval fires on every frame).
 // What is started during an update (a node entering, an action run, a timer scheduled) waits
 // for the next one. Any callback may stop, unschedule or remove anything: the walk is over
 // copies that hold counted references, and each item is checked before it is called.
@@ -31,6 +31,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     void update(double dt);
+    // The interval the host paces frames at; timers no longer than it fire on every frame.
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
 
     // Number of the update in progress or of the last one (0 before the first).
     std::uint64_t updateSerial() const { return serial_; }
@@ -44,6 +46,7 @@ private:
 
     std::vector<Node*> nodes_;
     std::uint64_t serial_ = 0;
+    double frameInterval_ = 1.0 / 60;
     bool updating_ = false;
     // Reused between updates so a frame does not allocate.
     std::vector<RefPtr<Node>> nodeScratch_;

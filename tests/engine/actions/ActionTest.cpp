@@ -200,6 +200,22 @@ TEST_F(ActionTest, CallFuncMayRemoveItsNodeForGood) {
     EXPECT_EQ(after, 0);
 }
 
+TEST_F(ActionTest, ActionRunAgainDuringAFrameStartsOverOnTheNext) {
+    RefPtr<FiniteTimeAction> slide = moveBy(0.5f, {30, 0});
+    node->runAction(callFunc([&] {
+        node->stopAction(slide.get());
+        node->runAction(slide);
+    }));
+    node->runAction(slide);
+    driver.runFrames(1);
+    EXPECT_EQ(node->position(), (Point{0, 0})) << "restarted in frame 1, first step in frame 2";
+    driver.runFrames(29);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    driver.runFrames(1);
+    EXPECT_EQ(node->position(), (Point{30, 0}));
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, ActionOnANodeOutsideTheSceneWaitsUntilItEnters) {
     RefPtr<Node> later = makeRef<Node>();
     later->runAction(moveBy(0.5f, {30, 0}));

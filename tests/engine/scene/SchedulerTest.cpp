@@ -44,13 +44,41 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"oneSecondBeforeItsTime", 1, 59, 0},
         IntervalCase{"oneSecondOnTime", 1, 60, 1},
         IntervalCase{"oneSecondForTenSeconds", 1, 600, 10},
-        IntervalCase{"everyOtherFrame", 2.0f / 60, 120, 60}),
+        IntervalCase{"everyOtherFrame", 2.0f / 60, 120, 60},
+        // Fifty times a second is not a whole number of frames: most frames, not every one.
+        IntervalCase{"fiftyTimesASecond", 0.02f, 3000, 2500},
+        IntervalCase{"fortyTimesASecond", 0.025f, 3000, 2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, FrameIntervalTimerFiresEveryFrameOfAJitteryHost) {
     int fires = 0;
     node->schedule("tick", [&](float) { ++fires; }, 1.0f / 60);
     const double measured[] = {0.0160, 0.0173, 0.0166, 0.0152, 0.0181, 0.0166};
+    for (int round = 0; round < 100; ++round) {
+        for (double dt : measured) {
+            driver.director().mainLoop(dt);
+        }
+    }
+    EXPECT_EQ(fires, 600);
+}
+
+TEST_F(SchedulerTest, LongerTimerKeepsItsRateOnAJitteryHost) {
+    int fires = 0;
+    node->schedule("second", [&](float) { ++fires; }, 1);
+    const double measured[] = {0.0160, 0.0173, 0.0166, 0.0152, 0.0181, 0.0166}; // 0.0998 s
+    for (int round = 0; round < 1000; ++round) {
+        for (double dt : measured) {
+            driver.director().mainLoop(dt);
+        }
+    }
+    EXPECT_EQ(fires, 99); // in 99.8 s
+}
+
+TEST_F(SchedulerTest, EveryFrameFollowsTheDirectorsFrameInterval) {
+    driver.director().setAnimationInterval(1.0 / 30);
+    int fires = 0;
+    node->schedule("tick", [&](float) { ++fires; }, 1.0f / 30);
+    const double measured[] = {0.0320, 0.0346, 0.0332, 0.0304, 0.0362, 0.0332};
     for (int round = 0; round < 100; ++round) {
         for (double dt : measured) {
             driver.director().mainLoop(dt);
