@@ -1,6 +1,7 @@
 #include "engine/time/Clock.h"
 
 #include <chrono>
+#include <utility>
 
 namespace engine {
 
@@ -24,6 +25,6 @@ Clock& Clock::current() {
     return installedClock ? *installedClock : systemClock;
 }
 
-void Clock::install(Clock* clock) { installedClock = clock; }
+Clock* Clock::install(Clock* clock) { return std::exchange(installedClock, clock); }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -16,8 +17,9 @@ public:
 
     // The installed clock; a system clock until another is installed.
     static Clock& current();
-    // Installs `clock` (borrowed; nullptr restores the system clock).
-    static void install(Clock* clock);
+    // Installs `clock` (borrowed; nullptr restores the system clock) and returns the one it
+    // replaces (nullptr for the system clock).
+    static Clock* install(Clock* clock);
 };
 
 class SystemClock : public Clock {
@@ -30,22 +32,29 @@ public:
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(std::int64_t wallStartMs = 1767225600000LL) : wallStart_(wallStartMs) {}
-    std::int64_t monotonicMs() const override { return elapsedMicros_ / 1000; }
-    std::int64_t wallMs() const override { return wallStart_ + elapsedMicros_ / 1000; }
-    void advanceSeconds(double seconds) { elapsedMicros_ += static_cast<std::int64_t>(seconds * 1e6 + 0.5); }
+    std::int64_t monotonicMs() const override { return elapsedMicros() / 1000; }
+    std::int64_t wallMs() const override { return wallStart_ + elapsedMicros() / 1000; }
+    // The total is kept in seconds: rounding each 1/60 s frame to a microsecond would gain
+    // 72 ms an hour.
+    void advanceSeconds(double seconds) { elapsedSeconds_ += seconds; }
 
 private:
+    std::int64_t elapsedMicros() const { return std::llround(elapsedSeconds_ * 1e6); }
+
     std::int64_t wallStart_;
-    std::int64_t elapsedMicros_ = 0;
+    double elapsedSeconds_ = 0;
 };
 
 // Installs a clock for the life of this object (tests, the script host).
 class ScopedClock {
 public:
-    explicit ScopedClock(Clock& clock) { Clock::install(&clock); }
-    ~ScopedClock() { Clock::install(nullptr); }
+    explicit ScopedClock(Clock& clock) : previous_(Clock::install(&clock)) {}
+    ~ScopedClock() { Clock::install(previous_); }
     ScopedClock(const ScopedClock&) = delete;
     ScopedClock& operator=(const ScopedClock&) = delete;
+
+private:
+    Clock* previous_;
 };
 
 } // namespace engine

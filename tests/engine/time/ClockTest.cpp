@@ -18,13 +18,28 @@ TEST(Clock, ScopedClockInstallsAndRestores) {
     EXPECT_GE(Clock::current().wallMs(), before);
 }
 
-TEST(Clock, VirtualClockAddsFramesWithoutLosingMilliseconds) {
+TEST(Clock, NestedScopedClocksRestoreTheOuterOne) {
+    VirtualClock outer(1000);
+    VirtualClock inner(2000);
+    ScopedClock outerInstalled(outer);
+    {
+        ScopedClock innerInstalled(inner);
+        EXPECT_EQ(&Clock::current(), &inner);
+    }
+    EXPECT_EQ(&Clock::current(), &outer);
+}
+
+TEST(Clock, VirtualClockAddsFramesWithoutGainingOrLosingTime) {
     VirtualClock clock;
     for (int i = 0; i < 600; ++i) {
         clock.advanceSeconds(1.0 / 60);
     }
     EXPECT_EQ(clock.monotonicMs(), 10000);
     EXPECT_EQ(clock.wallMs(), 1767225600000LL + 10000);
+    for (int i = 600; i < 60 * 3600; ++i) {
+        clock.advanceSeconds(1.0 / 60);
+    }
+    EXPECT_EQ(clock.monotonicMs(), 3600 * 1000) << "an hour of frames";
 }
 
 TEST(Clock, SystemClockNeverGoesBackAndKnowsTheDate) {
