@@ -1,12 +1,15 @@
 #include "hosts/desktop/DesktopLoop.h"
 
 #include "engine/host/Application.h"
+#include "engine/scene/ColourLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "hosts/desktop/DesktopWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <GLES2/gl2.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -57,9 +60,19 @@ SDL_Event windowEvent(Uint8 what) {
     return event;
 }
 
+// A pixel of the window's last picture, bottom-up as GL counts. The offscreen driver draws
+// into a surface that a swap leaves as it is.
+std::vector<int> pixel(DesktopWindow& window, int x, int y) {
+    window.makeCurrent();
+    std::uint8_t rgba[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
 // The desktop loop in SDL's offscreen video driver: the events a window would get are
 // pushed into SDL's queue, and the loop turns them into the program's touches, keys and
-// lifecycle until the window closes.
+// lifecycle until the window closes. The program is 400 x 300 points in an 800 x 480 window:
+// scaled by 1.6 to 640 x 480, with bars of 80 pixels left and right.
 TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
@@ -74,9 +87,11 @@ TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
     std::vector<std::string> notes;
     journal = &notes;
     {
-        engine::Director director({800, 480});
+        engine::Director director({400, 300});
         JournalApp app;
         auto scene = engine::makeRef<engine::Scene>();
+        scene->addChild(engine::makeRef<engine::ColourLayer>(engine::Colour4{255, 0, 0, 255},
+                                                             engine::Size{400, 300}));
         scene->addChild(engine::makeRef<JournalLayer>());
         director.runWithScene(scene);
 
@@ -105,9 +120,13 @@ TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
         DesktopLoop(*window, director, app).run();
         EXPECT_EQ(director.frameCount(), 3);
     }
+    EXPECT_EQ(pixel(*window, 40, 240), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(pixel(*window, 81, 1), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(pixel(*window, 718, 478), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(pixel(*window, 760, 240), (std::vector<int>{0, 0, 0}));
     journal = nullptr;
     // Closing the window in the foreground sends the program to the background first.
-    EXPECT_EQ(notes, (std::vector<std::string>{"down 100,400", "back", "back", "cancelled",
+    EXPECT_EQ(notes, (std::vector<std::string>{"down 12.5,250", "back", "back", "cancelled",
                                                "background", "foreground", "background"}));
 }
 
