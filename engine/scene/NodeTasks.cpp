@@ -62,7 +62,9 @@ Action* NodeTasks::actionByTag(int tag) const {
     return nullptr;
 }
 
-std::size_t NodeTasks::actionCount() const { return actions_.size(); }
+std::size_t NodeTasks::actionCount() const {
+    return actions_.size();
+}
 
 void NodeTasks::schedule(const std::string& key, Node::Timer timer, float interval,
                          std::uint64_t since) {

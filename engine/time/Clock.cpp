@@ -18,13 +18,17 @@ std::int64_t SystemClock::monotonicMs() const {
     return millisecondsOf<std::chrono::steady_clock>();
 }
 
-std::int64_t SystemClock::wallMs() const { return millisecondsOf<std::chrono::system_clock>(); }
+std::int64_t SystemClock::wallMs() const {
+    return millisecondsOf<std::chrono::system_clock>();
+}
 
 Clock& Clock::current() {
     static SystemClock systemClock;
     return installedClock ? *installedClock : systemClock;
 }
 
-Clock* Clock::install(Clock* clock) { return std::exchange(installedClock, clock); }
+Clock* Clock::install(Clock* clock) {
+    return std::exchange(installedClock, clock);
+}
 
 } // namespace engine

@@ -39,7 +39,9 @@ struct EndCase {
     RefPtr<FiniteTimeAction> (*make)();
     int lastFrame; // the frame on which the action is done, at 1/60 s
 };
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ActionEndsOnFrame : public ActionTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -53,17 +55,31 @@ TEST_P(ActionEndsOnFrame, NotBeforeAndNotAfter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionEndsOnFrame,
-    ::testing::Values(
-        EndCase{"moveBy", [] { return moveBy(0.25f, {10, 0}); }, 15},
-        EndCase{"scaleTo", [] { return scaleTo(1.0f, 2); }, 60},
-        EndCase{"rotateBy", [] { return rotateBy(2.0f, 90); }, 120},
-        EndCase{"delayOneFrame", [] { return delayTime(1.0f / 60); }, 1},
-        EndCase{"sequence", [] { return sequence({moveBy(0.25f, {1, 0}), delayTime(0.25f)}); },
-                30},
-        EndCase{"repeat", [] { return repeat(moveBy(0.1f, {1, 0}), 3); }, 18},
-        EndCase{"easeOut", [] { return easeOut(moveTo(0.5f, {1, 1}), 2); }, 30},
-        EndCase{"callFunc", [] { return callFunc([] {}); }, 1},
-        EndCase{"emptySequence", [] { return sequence({}); }, 1}),
+    ::testing::Values(EndCase{"moveBy",
+                              [] {
+                                  return moveBy(0.25f, {10, 0});
+                              },
+                              15},
+                      EndCase{"scaleTo", [] { return scaleTo(1.0f, 2); }, 60},
+                      EndCase{"rotateBy", [] { return rotateBy(2.0f, 90); }, 120},
+                      EndCase{"delayOneFrame", [] { return delayTime(1.0f / 60); }, 1},
+                      EndCase{"sequence",
+                              [] {
+                                  return sequence({moveBy(0.25f, {1, 0}), delayTime(0.25f)});
+                              },
+                              30},
+                      EndCase{"repeat",
+                              [] {
+                                  return repeat(moveBy(0.1f, {1, 0}), 3);
+                              },
+                              18},
+                      EndCase{"easeOut",
+                              [] {
+                                  return easeOut(moveTo(0.5f, {1, 1}), 2);
+                              },
+                              30},
+                      EndCase{"callFunc", [] { return callFunc([] {}); }, 1},
+                      EndCase{"emptySequence", [] { return sequence({}); }, 1}),
     [](const auto& info) { return info.param.name; });
 
 struct ResultCase {
@@ -72,7 +88,9 @@ struct ResultCase {
     Point position;
     float scaleX, scaleY, rotation;
 };
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ActionResult : public ActionTest, public ::testing::WithParamInterface<ResultCase> {};
 
@@ -91,16 +109,34 @@ TEST_P(ActionResult, LeavesTheNodeAtItsEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionResult,
     ::testing::Values(
-        ResultCase{"moveBy", [] { return moveBy(0.3f, {10, -20}); }, {15, -15}, 1, 1, 10},
+        ResultCase{"moveBy",
+                   [] {
+                       return moveBy(0.3f, {10, -20});
+                   },
+                   {15, -15},
+                   1,
+                   1,
+                   10},
         ResultCase{"scaleUniform", [] { return scaleTo(0.2f, 0.5f); }, {5, 5}, 0.5f, 0.5f, 10},
         ResultCase{"scalePerAxis", [] { return scaleTo(0.2f, 2, 3); }, {5, 5}, 2, 3, 10},
         ResultCase{"rotateBy", [] { return rotateBy(0.5f, 90); }, {5, 5}, 1, 1, 100},
         // Each round starts from where the last one ended.
-        ResultCase{"repeatMoveBy", [] { return repeat(moveBy(0.1f, {1, 2}), 4); }, {9, 13}, 1, 1,
+        ResultCase{"repeatMoveBy",
+                   [] {
+                       return repeat(moveBy(0.1f, {1, 2}), 4);
+                   },
+                   {9, 13},
+                   1,
+                   1,
                    10},
         ResultCase{"sequenceOfMoves",
-                   [] { return sequence({moveTo(0.2f, {50, 50}), moveBy(0.2f, {-10, 0})}); },
-                   {40, 50}, 1, 1, 10},
+                   [] {
+                       return sequence({moveTo(0.2f, {50, 50}), moveBy(0.2f, {-10, 0})});
+                   },
+                   {40, 50},
+                   1,
+                   1,
+                   10},
         ResultCase{"easedScale", [] { return easeOut(scaleTo(0.5f, 4), 3); }, {5, 5}, 4, 4, 10}),
     [](const auto& info) { return info.param.name; });
 
@@ -182,8 +218,8 @@ TEST_F(ActionTest, CallFuncInARepeatRunsOncePerRound) {
 }
 
 TEST_F(ActionTest, CallFuncMayStopTheActionsOfItsOwnNode) {
-    node->runAction(sequence({callFunc([this] { node->stopAllActions(); }),
-                              moveBy(0.1f, {10, 0})}));
+    node->runAction(
+        sequence({callFunc([this] { node->stopAllActions(); }), moveBy(0.1f, {10, 0})}));
     driver.runFrames(20);
     EXPECT_EQ(node->position(), (Point{0, 0}));
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
@@ -192,8 +228,8 @@ TEST_F(ActionTest, CallFuncMayStopTheActionsOfItsOwnNode) {
 TEST_F(ActionTest, CallFuncMayRemoveItsNodeForGood) {
     Node* raw = node.get();
     int after = 0;
-    raw->runAction(sequence({callFunc([raw] { raw->removeFromParent(); }),
-                             callFunc([&after] { ++after; })}));
+    raw->runAction(
+        sequence({callFunc([raw] { raw->removeFromParent(); }), callFunc([&after] { ++after; })}));
     node.reset(); // the scene holds the last reference
     driver.runFrames(3);
     EXPECT_TRUE(scene->children().empty());
@@ -245,7 +281,9 @@ TEST(ActionWithoutDirector, IsKeptByTheNode) {
     parent->onExit();
 }
 
-RefPtr<Texture> onePixel() { return makeRef<Texture>(1, 1, std::vector<std::uint8_t>(4, 255)); }
+RefPtr<Texture> onePixel() {
+    return makeRef<Texture>(1, 1, std::vector<std::uint8_t>(4, 255));
+}
 
 TEST_F(ActionTest, AnimateGivesEachFrameItsShareAndEndsOnTheLast) {
     std::vector<SpriteFrame> frames;

@@ -1,5 +1,5 @@
-#include "engine/base/Affine.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Affine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@ struct HitCase {
     Point point;
     bool inside;
 };
-void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RectContains : public ::testing::TestWithParam<HitCase> {};
 
@@ -23,14 +25,14 @@ TEST_P(RectContains, EdgesCountAsInside) {
     EXPECT_EQ(card.contains(GetParam().point), GetParam().inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rect, RectContains,
-    ::testing::Values(HitCase{"centre", {45, 68}, true}, HitCase{"lowerLeftCorner", {10, 20}, true},
-                      HitCase{"upperRightCorner", {80, 116}, true},
-                      HitCase{"justLeft", {9.99f, 50}, false},
-                      HitCase{"justAbove", {50, 116.01f}, false},
-                      HitCase{"belowOrigin", {10, 19.99f}, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rect, RectContains,
+                         ::testing::Values(HitCase{"centre", {45, 68}, true},
+                                           HitCase{"lowerLeftCorner", {10, 20}, true},
+                                           HitCase{"upperRightCorner", {80, 116}, true},
+                                           HitCase{"justLeft", {9.99f, 50}, false},
+                                           HitCase{"justAbove", {50, 116.01f}, false},
+                                           HitCase{"belowOrigin", {10, 19.99f}, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Rect, IntersectsWhenSharingAnEdgeButNotWhenApart) {
     const Rect a(0, 0, 10, 10);

@@ -1,5 +1,5 @@
-#include "engine/base/RefCounted.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/RefCounted.h"
 
 #include <gtest/gtest.h>
 

@@ -24,13 +24,16 @@ struct IntervalCase {
     int frames;
     int fires;
 };
-void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TimerInterval : public SchedulerTest, public ::testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(TimerInterval, FiresAsOftenAsItsIntervalAllows) {
     int fires = 0;
-    node->schedule("t", [&](float) { ++fires; }, GetParam().interval);
+    node->schedule(
+        "t", [&](float) { ++fires; }, GetParam().interval);
     driver.runFrames(GetParam().frames);
     EXPECT_EQ(fires, GetParam().fires);
 }
@@ -41,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The frame interval as the game writes it, a float a little above 1/60.
         IntervalCase{"frameIntervalAsFloat", 1.0f / 60, 3600, 3600},
         IntervalCase{"zeroIsEveryFrame", 0, 100, 100},
-        IntervalCase{"oneSecondBeforeItsTime", 1, 59, 0},
-        IntervalCase{"oneSecondOnTime", 1, 60, 1},
+        IntervalCase{"oneSecondBeforeItsTime", 1, 59, 0}, IntervalCase{"oneSecondOnTime", 1, 60, 1},
         IntervalCase{"oneSecondForTenSeconds", 1, 600, 10},
         IntervalCase{"everyOtherFrame", 2.0f / 60, 120, 60},
         // Fifty times a second is not a whole number of frames: most frames, not every one.
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SchedulerTest, FrameIntervalTimerFiresEveryFrameOfAJitteryHost) {
     int fires = 0;
-    node->schedule("tick", [&](float) { ++fires; }, 1.0f / 60);
+    node->schedule(
+        "tick", [&](float) { ++fires; }, 1.0f / 60);
     const double measured[] = {0.0160, 0.0173, 0.0166, 0.0152, 0.0181, 0.0166};
     for (int round = 0; round < 100; ++round) {
         for (double dt : measured) {
@@ -64,7 +67,8 @@ TEST_F(SchedulerTest, FrameIntervalTimerFiresEveryFrameOfAJitteryHost) {
 
 TEST_F(SchedulerTest, LongerTimerKeepsItsRateOnAJitteryHost) {
     int fires = 0;
-    node->schedule("second", [&](float) { ++fires; }, 1);
+    node->schedule(
+        "second", [&](float) { ++fires; }, 1);
     const double measured[] = {0.0160, 0.0173, 0.0166, 0.0152, 0.0181, 0.0166}; // 0.0998 s
     for (int round = 0; round < 1000; ++round) {
         for (double dt : measured) {
@@ -77,7 +81,8 @@ TEST_F(SchedulerTest, LongerTimerKeepsItsRateOnAJitteryHost) {
 TEST_F(SchedulerTest, EveryFrameFollowsTheDirectorsFrameInterval) {
     driver.director().setAnimationInterval(1.0 / 30);
     int fires = 0;
-    node->schedule("tick", [&](float) { ++fires; }, 1.0f / 30);
+    node->schedule(
+        "tick", [&](float) { ++fires; }, 1.0f / 30);
     const double measured[] = {0.0320, 0.0346, 0.0332, 0.0304, 0.0362, 0.0332};
     for (int round = 0; round < 100; ++round) {
         for (double dt : measured) {
@@ -89,7 +94,8 @@ TEST_F(SchedulerTest, EveryFrameFollowsTheDirectorsFrameInterval) {
 
 TEST_F(SchedulerTest, TimerIsToldTheTimeSinceItLastFired) {
     std::vector<float> passed;
-    node->schedule("t", [&](float dt) { passed.push_back(dt); }, 0.5f);
+    node->schedule(
+        "t", [&](float dt) { passed.push_back(dt); }, 0.5f);
     driver.runFrames(60);
     ASSERT_EQ(passed.size(), 2u);
     EXPECT_NEAR(passed[0], 0.5f, 1e-4);
@@ -98,8 +104,10 @@ TEST_F(SchedulerTest, TimerIsToldTheTimeSinceItLastFired) {
 
 TEST_F(SchedulerTest, SchedulingAKeyAgainChangesItsInterval) {
     int fires = 0;
-    node->schedule("t", [&](float) { ++fires; }, 1);
-    node->schedule("t", [&](float) { fires += 10; }, 0);
+    node->schedule(
+        "t", [&](float) { ++fires; }, 1);
+    node->schedule(
+        "t", [&](float) { fires += 10; }, 0);
     driver.runFrames(3);
     EXPECT_EQ(fires, 30);
 }
