@@ -180,7 +180,9 @@ void drawCardFace(cairo_t* cr, double x, double y, double w, double h, int suit,
     rank.size = 25 * k;
     rank.colour = suitColour(suit);
     rank.align = Align::Left;
-    drawText(cr, rankText(value), x + 4 * k, y + 1 * k, 34 * k, 27 * k, rank);
+    // The J's hook reaches left of its origin; it keeps the same margin as the other ranks.
+    const double rankLeft = (value == 11 ? 6 : 4) * k;
+    drawText(cr, rankText(value), x + rankLeft, y + 1 * k, 34 * k, 27 * k, rank);
     drawSuit(cr, suit, x + w - 14 * k, y + 14.5 * k, 19 * k);
 
     const double areaTop = y + h * 0.31, areaBottom = y + h - 4 * k;

@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,13 +146,32 @@ TEST(Pictures, FeltsHaveTheColoursTheirNamesSay) {
     EXPECT_LT(std::abs(gray.g - gray.b), 0.06);
 }
 
-// Every screen's background is 480 pixels high and covers a 20:9 screen scaled to that height.
-TEST(Pictures, TablesCoverWideScreens) {
-    for (const char* word : {"green", "magenta", "blue", "gray", "red"}) {
-        const assetgen::Picture* table = findPicture(std::string("setting_bg_") + word + "_normal");
-        ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->height, 480);
-        EXPECT_GE(table->width * 9, 480 * 20);
+// Each screen scales by the height of its background, or of the panel that stands in for one, so
+// those pictures are 480 pixels high. A background, and a dialog that dims the whole screen, also
+// covers a 20:9 screen at that height; a panel lies on the table with nothing around it.
+TEST(Pictures, BackgroundsAndPanelsSetTheScaleOfA480PixelScreen) {
+    enum Kind { Covers, Panel };
+    std::vector<std::pair<std::string, Kind>> cases{
+        {"homepage_bg_desk_normal", Covers},   {"selectgame_bg_desk_normal", Covers},
+        {"pause_bg_desk_normal", Covers},      {"gameover_bg_youwin_normal", Covers},
+        {"help_bg_desk_normal", Covers},       {"reset_bg_desk_normal", Covers},
+        {"newgame_bg_desk_normal", Covers},    {"restart_bg_desk_normal", Panel}};
+    for (const char* word : {"green", "magenta", "blue", "gray", "red"})
+        cases.emplace_back(std::string("setting_bg_") + word + "_normal", Covers);
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name);
+        const assetgen::Picture* picture = findPicture(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->height, 480);
+        if (kind == Covers) {
+            EXPECT_GE(picture->width * 9, 480 * 20);
+            continue;
+        }
+        Pixels image(picture->file);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{image.width - 1, image.height - 1},
+                                   std::pair{image.width / 2, 0}, std::pair{0, image.height / 2}})
+            EXPECT_EQ(image.at(x, y).a, 0) << x << "," << y;
+        EXPECT_EQ(image.at(image.width / 2, image.height / 2).a, 255);
     }
 }
 

@@ -125,7 +125,7 @@ TEST_P(PackFont, GlyphsAreWhiteGreys) {
 INSTANTIATE_TEST_SUITE_P(Pack, PackFont,
                          ::testing::Values("fontcuyuan24-h", "fontcuyuan48-h", "fontshuizhu28-h"));
 
-TEST(BitmapFont, SameSpecGivesSameBytes) {
+TEST(BitmapFont, SameRecipeGivesSameBytes) {
     const FontRecipe recipe{"probe", "DejaVu Sans", "Bold", 20, 0.5, {1.5, 1, 0.8, 0.85}, 256};
     const BitmapFont a = buildBitmapFont(recipe);
     const BitmapFont b = buildBitmapFont(recipe);

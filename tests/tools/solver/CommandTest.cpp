@@ -94,4 +94,20 @@ TEST_F(CommandTest, SolvePrintsMovesThatWinTheDeal) {
     EXPECT_TRUE(replay.won());
 }
 
+// The other two answers: a proof that no solution exists (deal 11982 has none under these rules),
+// and giving up when the time is gone (a limit too short to expand a single position).
+TEST_F(CommandTest, SolveAnswersInOneWordWhenItHasNoSolution) {
+    const struct {
+        const char* args;
+        const char* answer;
+    } cases[] = {{"solve 11982 --max-seconds 600", "unsolvable"},
+                 {"solve 1 --max-seconds 1e-300", "unknown"}};
+    for (const auto& c : cases) {
+        const Outcome run = tableau(c.args);
+        EXPECT_EQ(run.status, 0) << c.args;
+        EXPECT_EQ(run.out, std::vector<std::string>{c.answer}) << c.args;
+        EXPECT_TRUE(run.err.empty()) << c.args;
+    }
+}
+
 } // namespace
