@@ -120,7 +120,7 @@ TEST_F(DrawableRegionTest, NoCardMovesWhileOneIsDirty) {
     }
     b->setisDirty(true);
     region.update(0);
-    EXPECT_FALSE(region.IsDirty() == false);
+    EXPECT_TRUE(region.IsDirty());
     EXPECT_EQ(a->getposition(), (engine::Point{0, 0}));
     b->setisDirty(false);
     EXPECT_FALSE(region.IsDirty());
