@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 
@@ -180,6 +181,25 @@ TEST_F(SchedulerTest, TimerOfANodeOutsideTheSceneWaitsUntilItEnters) {
     scene->addChild(outside);
     driver.runFrames(5);
     EXPECT_EQ(fires, 5);
+}
+
+// A frame costs only the nodes that have something to advance.
+TEST_F(SchedulerTest, NodesLeaveTheSchedulerWhenNothingIsLeftToAdvance) {
+    Scheduler& scheduler = driver.director().scheduler();
+    node->runAction(moveBy(0.1f, {1, 0}));
+    RefPtr<Node> ticking = makeRef<Node>();
+    scene->addChild(ticking);
+    ticking->schedule("t", [](float) {});
+    EXPECT_EQ(scheduler.attachedNodeCount(), 2u);
+    driver.runFrames(6);
+    EXPECT_EQ(scheduler.attachedNodeCount(), 1u) << "the finished move leaves";
+    ticking->unschedule("t");
+    driver.runFrames(1);
+    EXPECT_EQ(scheduler.attachedNodeCount(), 0u);
+
+    ticking->schedule("t", [](float) {});
+    ticking->removeFromParent();
+    EXPECT_EQ(scheduler.attachedNodeCount(), 0u) << "a removed node leaves at once";
 }
 
 TEST(SchedulerWithoutDirector, TimersAreKeptUntilARunningSceneTakesTheNode) {
