@@ -173,7 +173,8 @@ void paintWinFrame(cairo_t* cr, int w, int h, int frame) {
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
         cairo_translate(cr, w / 2.0, h - 14);
-        cairo_rotate(cr, (-39 + 26 * i) * open * M_PI / 180);
+        // Fully open, the outer cards' far corners stay a few pixels inside the picture.
+        cairo_rotate(cr, (-30 + 20 * i) * open * M_PI / 180);
         auto outline = [&](cairo_t* c) { cardOutline(c, -cw / 2, -ch - 26, cw, ch); };
         dropShadow(cr, outline, 2, 3, 5, 0.4);
         drawCardFace(cr, -cw / 2, -ch - 26, cw, ch, suits[i], 1);

@@ -177,7 +177,8 @@ void paintClock(cairo_t* cr, int w, int h, const ClockLook& look) {
     cairo_set_line_width(cr, 2.4 + look.ring * 1.2);
     cairo_stroke(cr);
     if (look.ring > 0) {
-        cairo_arc(cr, 0, 0, r + 1.5 + look.ring * 1.5, 0, 2 * M_PI);
+        // The glow stays inside the picture even at its widest.
+        cairo_arc(cr, 0, 0, r + 1.2 + look.ring * 0.9, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.9, 0.4, 0.7 * look.ring);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);

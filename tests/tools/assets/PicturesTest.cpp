@@ -6,6 +6,7 @@
 #include "game/resources/PWKResourceManager.h"
 #include "tools/assetgen/ImageMapping.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -172,6 +173,45 @@ TEST(Pictures, BackgroundsAndPanelsSetTheScaleOfA480PixelScreen) {
                                    std::pair{image.width / 2, 0}, std::pair{0, image.height / 2}})
             EXPECT_EQ(image.at(x, y).a, 0) << x << "," << y;
         EXPECT_EQ(image.at(image.width / 2, image.height / 2).a, 255);
+    }
+}
+
+// A picture that stands free on the screen must not have its drawing cut off by its own edge:
+// only the faint tail of a shadow may reach a side that does not lie on the window's edge.
+TEST(Pictures, FreeStandingPicturesKeepClearOfTheirEdges) {
+    enum Side { Left = 1, Right = 2, Top = 4, Bottom = 8, All = 15 };
+    std::vector<std::pair<std::string, int>> cases{
+        {"play_bg_watch_normal", All},           {"play_bg_hand_normal", All},
+        {"gameover_dec_newrecord_normal", All},  {"gameover_bg_moves_normal", All},
+        {"setting_decoration_arrow_normal", All}, {"setting_decoration_poker_normal", Left | Bottom},
+        {"play_btn_hint_normal", All},           {"homepage_btn_newgame_selected", All}};
+    // The win sprite rests in the window's bottom-right corner.
+    for (int i = 1; i <= 6; ++i)
+        cases.emplace_back("gameover_bg_youwin0" + std::to_string(i) + "_normal", Left | Top);
+    for (const char* mark : {"play_15min_0", "play_30min_0", "play_45min_0"})
+        for (int i = 1; i <= 9; ++i) cases.emplace_back(mark + std::to_string(i) + "_normal", All);
+    for (int i = 1; i <= 22; ++i) cases.emplace_back("play_60min_0" + std::to_string(i) + "_normal", All);
+    constexpr int faintest = 32;
+    for (const auto& [name, sides] : cases) {
+        SCOPED_TRACE(name);
+        const assetgen::Picture* picture = findPicture(name);
+        ASSERT_NE(picture, nullptr);
+        Pixels image(picture->file);
+        int left = 0, right = 0, top = 0, bottom = 0;
+        for (int y = 0; y < image.height; ++y) {
+            left = std::max(left, image.at(0, y).a);
+            right = std::max(right, image.at(image.width - 1, y).a);
+        }
+        for (int x = 0; x < image.width; ++x) {
+            top = std::max(top, image.at(x, 0).a);
+            bottom = std::max(bottom, image.at(x, image.height - 1).a);
+        }
+        const std::pair<Side, int> edges[] = {{Left, left}, {Right, right}, {Top, top}, {Bottom, bottom}};
+        for (const auto& [side, alpha] : edges) {
+            if (sides & side) {
+                EXPECT_LE(alpha, faintest) << "side " << side;
+            }
+        }
     }
 }
 
