@@ -97,8 +97,8 @@ public:
     Action* getActionByTag(int tag) const;
     std::size_t numberOfRunningActions() const;
 
-    // Interval timers, by key. An interval of 0 fires on every frame. Scheduling a key again
-    // changes its interval.
+    // Interval timers, by key. An interval of 0, or any no longer than the frame interval,
+    // fires on every frame. Scheduling a key again changes its interval.
     void schedule(const std::string& key, Timer timer, float interval = 0);
     void unschedule(const std::string& key);
     void unscheduleAll();
