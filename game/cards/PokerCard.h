@@ -99,8 +99,6 @@ public:
 
 #undef PWK_CARD_FIELD
 
-    float getbaseScale() const { return baseScale; }
-
 private:
     void showTexture(engine::Texture* texture);
 
@@ -128,5 +126,6 @@ private:
     engine::Point position;
     engine::Point targetPosition;
     int cardClass = 1;
+    // The sprite's normal scale: window height / 480.
     float baseScale = 1;
 };
