@@ -140,11 +140,13 @@ Solution solve(const Board& start, const Limits& limits) {
             ? Clock::time_point::max()
             : Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(limits.maxSeconds));
+    // A limit beyond the table's cells would send cards to cells that do not exist.
+    const int maxCells = std::clamp(limits.maxCells, 0, Board::cellCount);
     Solution solution;
     std::size_t mostPositions = 0;
     for (const Attempt& attempt : attempts) {
         const std::size_t positions = std::min(attempt.positions, limits.maxPositions);
-        solution = Search(start, attempt.weights, positions, limits.maxCells, deadline).run();
+        solution = Search(start, attempt.weights, positions, maxCells, deadline).run();
         mostPositions = std::max(mostPositions, solution.positions);
         if (solution.status != Solution::Unknown || positions == limits.maxPositions ||
             Clock::now() >= deadline) {

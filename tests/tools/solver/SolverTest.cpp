@@ -40,11 +40,12 @@ TEST_P(SolvedDeal, SolutionWinsWhenReplayedByTheRules) {
     EXPECT_LE(replay.mostCellsUsed(), GetParam().maxCells);
 }
 
+// The last case asks for more cells than the table has: it plays with the four there are.
 INSTANTIATE_TEST_SUITE_P(SolverTest, SolvedDeal,
                          testing::Values(DealCase{1, 4}, DealCase{2, 4}, DealCase{3, 4},
                                          DealCase{0, 4}, DealCase{-1, 4}, DealCase{INT_MIN, 4},
                                          DealCase{INT_MAX, 4}, DealCase{5000, 2}, DealCase{9999, 2},
-                                         DealCase{4, 3}));
+                                         DealCase{4, 3}, DealCase{6, 7}));
 
 // Every reachable position of deal 285 needs a third cell at some point.
 TEST(SolverTest, ProvesDealUnsolvableWithTwoCells) {
