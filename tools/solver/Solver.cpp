@@ -127,8 +127,8 @@ constexpr Weights homeFirst{8, 2, 2, 2, 0, 2, 0};
 constexpr Weights columnsOpen{7, 1, 2, 8, 3, 2, 0};
 constexpr Weights eager{12, 2, 2, 4, 2, 4, 1};
 constexpr Attempt attempts[] = {
-    {balanced, 50'000},    {cellsFree, 50'000}, {homeFirst, 100'000},
-    {columnsOpen, 50'000}, {eager, 50'000},     {balanced, 400'000},
+    {balanced, 50'000},    {cellsFree, 50'000},    {homeFirst, 100'000},
+    {columnsOpen, 50'000}, {eager, 50'000},        {balanced, 400'000},
     {cellsFree, 400'000},  {columnsOpen, 400'000}, {homeFirst, SIZE_MAX},
 };
 

@@ -153,10 +153,10 @@ TEST(Pictures, FeltsHaveTheColoursTheirNamesSay) {
 TEST(Pictures, BackgroundsAndPanelsSetTheScaleOfA480PixelScreen) {
     enum Kind { Covers, Panel };
     std::vector<std::pair<std::string, Kind>> cases{
-        {"homepage_bg_desk_normal", Covers},   {"selectgame_bg_desk_normal", Covers},
-        {"pause_bg_desk_normal", Covers},      {"gameover_bg_youwin_normal", Covers},
-        {"help_bg_desk_normal", Covers},       {"reset_bg_desk_normal", Covers},
-        {"newgame_bg_desk_normal", Covers},    {"restart_bg_desk_normal", Panel}};
+        {"homepage_bg_desk_normal", Covers}, {"selectgame_bg_desk_normal", Covers},
+        {"pause_bg_desk_normal", Covers},    {"gameover_bg_youwin_normal", Covers},
+        {"help_bg_desk_normal", Covers},     {"reset_bg_desk_normal", Covers},
+        {"newgame_bg_desk_normal", Covers},  {"restart_bg_desk_normal", Panel}};
     for (const char* word : {"green", "magenta", "blue", "gray", "red"})
         cases.emplace_back(std::string("setting_bg_") + word + "_normal", Covers);
     for (const auto& [name, kind] : cases) {
@@ -181,16 +181,22 @@ TEST(Pictures, BackgroundsAndPanelsSetTheScaleOfA480PixelScreen) {
 TEST(Pictures, FreeStandingPicturesKeepClearOfTheirEdges) {
     enum Side { Left = 1, Right = 2, Top = 4, Bottom = 8, All = 15 };
     std::vector<std::pair<std::string, int>> cases{
-        {"play_bg_watch_normal", All},           {"play_bg_hand_normal", All},
-        {"gameover_dec_newrecord_normal", All},  {"gameover_bg_moves_normal", All},
-        {"setting_decoration_arrow_normal", All}, {"setting_decoration_poker_normal", Left | Bottom},
-        {"play_btn_hint_normal", All},           {"homepage_btn_newgame_selected", All}};
+        {"play_bg_watch_normal", All},
+        {"play_bg_hand_normal", All},
+        {"gameover_dec_newrecord_normal", All},
+        {"gameover_bg_moves_normal", All},
+        {"setting_decoration_arrow_normal", All},
+        {"setting_decoration_poker_normal", Left | Bottom},
+        {"play_btn_hint_normal", All},
+        {"homepage_btn_newgame_selected", All}};
     // The win sprite rests in the window's bottom-right corner.
     for (int i = 1; i <= 6; ++i)
         cases.emplace_back("gameover_bg_youwin0" + std::to_string(i) + "_normal", Left | Top);
     for (const char* mark : {"play_15min_0", "play_30min_0", "play_45min_0"})
-        for (int i = 1; i <= 9; ++i) cases.emplace_back(mark + std::to_string(i) + "_normal", All);
-    for (int i = 1; i <= 22; ++i) cases.emplace_back("play_60min_0" + std::to_string(i) + "_normal", All);
+        for (int i = 1; i <= 9; ++i)
+            cases.emplace_back(mark + std::to_string(i) + "_normal", All);
+    for (int i = 1; i <= 22; ++i)
+        cases.emplace_back("play_60min_0" + std::to_string(i) + "_normal", All);
     constexpr int faintest = 32;
     for (const auto& [name, sides] : cases) {
         SCOPED_TRACE(name);
@@ -206,7 +212,8 @@ TEST(Pictures, FreeStandingPicturesKeepClearOfTheirEdges) {
             top = std::max(top, image.at(x, 0).a);
             bottom = std::max(bottom, image.at(x, image.height - 1).a);
         }
-        const std::pair<Side, int> edges[] = {{Left, left}, {Right, right}, {Top, top}, {Bottom, bottom}};
+        const std::pair<Side, int> edges[] = {
+            {Left, left}, {Right, right}, {Top, top}, {Bottom, bottom}};
         for (const auto& [side, alpha] : edges) {
             if (sides & side) {
                 EXPECT_LE(alpha, faintest) << "side " << side;
