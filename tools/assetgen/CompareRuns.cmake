@@ -1,13 +1,16 @@
-# Runs the generator into two fresh directories and fails unless every file is identical.
-# Arguments: GENERATOR (the assetgen program), WORK (a scratch directory).
+# Runs the picture and the sound generators into two fresh directories each and fails unless
+# every file is identical. Arguments: GENERATOR (the assetgen program), SOUNDS (the soundgen
+# program), WORK (a scratch directory).
 file(REMOVE_RECURSE ${WORK})
-# Two COMMANDs form a pipeline, so the runs go side by side (neither reads or writes stdio).
+# The COMMANDs form a pipeline, so the runs go side by side (none reads or writes stdio).
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${GENERATOR} ${WORK}/a
   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${GENERATOR} ${WORK}/b
+  COMMAND ${SOUNDS} ${WORK}/a
+  COMMAND ${SOUNDS} ${WORK}/b
   RESULTS_VARIABLE statuses)
-if(NOT statuses STREQUAL "0;0")
-  message(FATAL_ERROR "assetgen failed (${statuses})")
+if(NOT statuses STREQUAL "0;0;0;0")
+  message(FATAL_ERROR "a generator failed (${statuses})")
 endif()
 file(GLOB_RECURSE files RELATIVE ${WORK}/a ${WORK}/a/*)
 file(GLOB_RECURSE others RELATIVE ${WORK}/b ${WORK}/b/*)
