@@ -4,6 +4,7 @@
 
 #include "tests/engine/storage/TempDirectory.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,6 +118,22 @@ TEST_F(SdlMixerAudioTest, UnplayableFilesPlayNothing) {
     audio.playEffect("");
     audio.playMusic("", false);
     EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+// The game's sounds are Ogg Vorbis: the backend must decode them, as music and as effects.
+TEST_F(SdlMixerAudioTest, OggVorbisPlaysAsMusicAndAsAnEffect) {
+    const std::filesystem::path resources = TABLEAU_RESOURCE_DIR;
+    const std::string music = (resources / "background.ogg").string();
+    const std::string effect = (resources / "button_click.ogg").string();
+    ASSERT_TRUE(std::filesystem::exists(music) && std::filesystem::exists(effect))
+        << "the build writes the sounds into " TABLEAU_RESOURCE_DIR;
+    SdlMixerAudio audio;
+    ASSERT_TRUE(audio.hasDevice());
+    audio.playMusic(music, true);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    ASSERT_EQ(Mix_Playing(-1), 0);
+    audio.playEffect(effect);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(SdlMixerAudioTest, MoreEffectsThanChannelsAreDropped) {
