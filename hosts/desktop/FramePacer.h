@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace hosts {
 
@@ -10,6 +11,15 @@ namespace hosts {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
+    // Where the time comes from and how to wait for it: the steady clock and a real sleep,
+    // unless a test brings its own.
+    struct Timing {
+        std::function<Clock::time_point()> now;
+        std::function<void(Clock::time_point)> sleepUntil;
+    };
+
+    FramePacer();
+    explicit FramePacer(Timing timing);
 
     // Sleeps until the next frame is due; returns the seconds since the previous frame, at
     // most kMaxStep (one interval for the first frame after a restart).
@@ -20,6 +30,7 @@ public:
     static constexpr double kMaxStep = 0.25;
 
 private:
+    Timing timing_;
     bool started_ = false;
     Clock::time_point due_;
     Clock::time_point previous_;
