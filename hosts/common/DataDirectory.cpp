@@ -1,5 +1,7 @@
 #include "hosts/common/DataDirectory.h"
 
+#include "hosts/common/HostPaths.h"
+
 #include <system_error>
 
 namespace hosts {
@@ -17,6 +19,12 @@ bool prepareDataDirectory(const std::filesystem::path& dir, std::string* error) 
     *error = "cannot use " + dir.string() + " as the data folder" +
              (failure ? ": " + failure.message() : std::string(": not a folder"));
     return false;
+}
+
+std::unique_ptr<engine::SettingsStore> openSettingsIn(const std::filesystem::path& dir,
+                                                      std::string* error) {
+    return engine::SettingsStore::open(prepareDataDirectory(dir, error) ? settingsFileIn(dir)
+                                                                        : std::filesystem::path());
 }
 
 } // namespace hosts

@@ -24,11 +24,12 @@ std::unique_ptr<engine::SettingsStore> openStore(const HostOptions& options, std
     std::filesystem::path dir = options.dataDir.value_or(
         desktopDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     std::string error;
-    if (!prepareDataDirectory(dir, &error)) {
+    std::unique_ptr<engine::SettingsStore> store = openSettingsIn(dir, &error);
+    if (!error.empty()) {
         // The game still runs; only nothing it records outlives the window.
         err << "tableau: " << error << "; records and settings will not be kept\n";
     }
-    return engine::SettingsStore::open(settingsFileIn(dir));
+    return store;
 }
 
 // The application and the Director, ended in the order that keeps each scene's exit inside a

@@ -1,4 +1,5 @@
 #include "hosts/common/DataDirectory.h"
+#include "hosts/common/HostPaths.h"
 #include "hosts/common/RecordingHost.h"
 #include "hosts/common/TemporaryDirectory.h"
 
@@ -58,6 +59,29 @@ TEST(DataDirectory, IsMadeWithItsParentsAndRefusedWhenItCannotBe) {
     EXPECT_NE(error.find("plain"), std::string::npos);
     EXPECT_FALSE(prepareDataDirectory(dir->path() / "plain" / "below", &error));
     EXPECT_FALSE(prepareDataDirectory({}, &error));
+}
+
+// A folder that cannot be used keeps nothing, and leaves no settings file where the program
+// happens to run (an empty folder name would otherwise mean the current one).
+TEST(DataDirectory, SettingsAreKeptOnlyInAUsableFolder) {
+    std::string error;
+    auto dir = TemporaryDirectory::create(&error);
+    ASSERT_TRUE(dir) << error;
+    std::ofstream(dir->path() / "plain") << "x";
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir->path());
+    const struct {
+        std::filesystem::path folder;
+        bool kept;
+    } cases[] = {{dir->path() / "data", true}, {{}, false}, {dir->path() / "plain", false}};
+    for (const auto& c : cases) {
+        error.clear();
+        openSettingsIn(c.folder, &error)->setInt("k", 7);
+        EXPECT_EQ(error.empty(), c.kept) << c.folder << ": " << error;
+        EXPECT_EQ(openSettingsIn(c.folder, &error)->getInt("k", 0), c.kept ? 7 : 0) << c.folder;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir->path() / settingsFileIn({})));
+    std::filesystem::current_path(cwd);
 }
 
 } // namespace
