@@ -10,7 +10,7 @@ class Texture;
 
 // What nodes draw on. Coordinates are world points; the canvas maps them to pixels.
 class Canvas {
-  public:
+public:
     virtual ~Canvas() = default;
 
     // The texture rectangle `source` (texture pixels, y down from the top row) drawn over the

@@ -19,7 +19,7 @@ class Director;
 // Blending is premultiplied alpha throughout: pixels are premultiplied when uploaded and the
 // tint colour is premultiplied by its opacity.
 class GlCanvas : public Canvas {
-  public:
+public:
     GlCanvas();
     ~GlCanvas() override;
     GlCanvas(const GlCanvas&) = delete;
@@ -45,7 +45,7 @@ class GlCanvas : public Canvas {
     // again. Textures are forgotten through Texture::forgetAllGlNames.
     void recreateGlObjects();
 
-  private:
+private:
     struct Vertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;

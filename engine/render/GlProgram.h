@@ -6,7 +6,7 @@ namespace engine {
 // a texture sampled and multiplied by a premultiplied vertex colour. Needs a current GL
 // context for its whole life.
 class GlProgram {
-  public:
+public:
     GlProgram();
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -21,7 +21,7 @@ class GlProgram {
     static constexpr unsigned kTexCoord = 1;
     static constexpr unsigned kColour = 2;
 
-  private:
+private:
     unsigned program_ = 0;
     int scaleUniform_ = -1;
     int samplerUniform_ = -1;

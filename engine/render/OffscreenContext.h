@@ -14,7 +14,7 @@ namespace engine {
 // GL drivers keep internal state for the life of the library, and quitting SDL unloads it.
 // Each OffscreenContext owns only its framebuffer. One thread, as for all GL use here.
 class OffscreenContext {
-  public:
+public:
     // Nothing, with the reason in *error, when no GL ES 2 context can be made here.
     static std::unique_ptr<OffscreenContext> create(int widthPixels, int heightPixels,
                                                     std::string* error = nullptr);
@@ -32,7 +32,7 @@ class OffscreenContext {
     // The framebuffer as a PNG file; false when it cannot be written.
     bool writePng(const std::string& path) const;
 
-  private:
+private:
     OffscreenContext(int width, int height, unsigned framebuffer, unsigned colour);
 
     int width_;

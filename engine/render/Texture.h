@@ -13,7 +13,7 @@ namespace engine {
 // GL texture made from them. Pixels are kept so the GL texture can be made again after the
 // GL context is lost.
 class Texture : public RefCounted {
-  public:
+public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath = {});
     ~Texture() override;
 
@@ -43,7 +43,7 @@ class Texture : public RefCounted {
     using GlNameDeleter = void (*)(unsigned name);
     static void setGlNameDeleter(GlNameDeleter deleter);
 
-  private:
+private:
     int width_;
     int height_;
     std::vector<std::uint8_t> rgba_;

@@ -14,7 +14,7 @@ class Director;
 // Textures of picture files, each file decoded once and the same texture handed out after.
 // The cache holds one reference on each texture; sprites hold the others.
 class TextureCache {
-  public:
+public:
     static TextureCache& shared();
     // Drops the shared cache and everything in it; the next shared() starts empty (tests).
     static void resetShared();
@@ -37,7 +37,7 @@ class TextureCache {
     // counts again).
     std::size_t decodeCount() const { return decodes_; }
 
-  private:
+private:
     TextureCache() = default;
     void registerPurgeHandler();
 

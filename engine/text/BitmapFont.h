@@ -14,7 +14,7 @@ namespace engine {
 // A bitmap font ready to draw: its parsed .fnt file and its page textures (from the texture
 // cache). A page whose picture cannot be read has no texture; its characters draw nothing.
 class BitmapFont : public RefCounted {
-  public:
+public:
     BitmapFont(BitmapFontData data, std::vector<RefPtr<Texture>> pages);
 
     // The font of a .fnt file (resource name or path), read once and kept until purge();
@@ -26,7 +26,7 @@ class BitmapFont : public RefCounted {
     const BitmapFontData& data() const { return data_; }
     Texture* page(int index) const;
 
-  private:
+private:
     BitmapFontData data_;
     std::vector<RefPtr<Texture>> pages_;
 };

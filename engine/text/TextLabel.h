@@ -12,7 +12,7 @@ namespace engine {
 // With a box size (points) the text wraps between words inside the box and is aligned in it;
 // without one the label is as large as its text. Its colour tints the text.
 class TextLabel : public Sprite {
-  public:
+public:
     TextLabel(const std::string& text, const std::string& fontName, float fontSizePoints,
               Size box = {}, TextAlignment alignment = TextAlignment::Left,
               VerticalAlignment verticalAlignment = VerticalAlignment::Top);
@@ -26,7 +26,7 @@ class TextLabel : public Sprite {
     // The font file in use, after the fallback.
     const std::string& fontFile() const { return fontFile_; }
 
-  private:
+private:
     void render();
 
     std::string text_;

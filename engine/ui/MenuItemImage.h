@@ -14,7 +14,7 @@ namespace engine {
 // cannot be hit. Its anchor point is its centre; its size is that of the normal picture.
 // Buttons live in a Menu, which turns touches into presses.
 class MenuItemImage : public Node {
-  public:
+public:
     using Handler = std::function<void(MenuItemImage&)>;
 
     MenuItemImage(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<Node> disabled = nullptr,
@@ -48,7 +48,7 @@ class MenuItemImage : public Node {
     // Calls the handler once, if the button is enabled.
     void activate();
 
-  private:
+private:
     void place(const RefPtr<Node>& image);
     void updateLook();
 

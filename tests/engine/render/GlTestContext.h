@@ -18,7 +18,7 @@ using Rgba = std::array<int, 4>;
 
 // An offscreen framebuffer with a canvas, and pixel lookup in world points (y up).
 class GlFixture : public ::testing::Test {
-  protected:
+protected:
     // Points of the world; one point is `scale` pixels.
     void open(int widthPoints, int heightPoints, float scale = 1) {
         std::string error;

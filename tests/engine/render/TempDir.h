@@ -14,7 +14,7 @@ namespace engine::test {
 
 // A fresh directory under the system's temporary one, removed with everything in it.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() / ("tableau-test-" + std::to_string(seed()));
@@ -45,7 +45,7 @@ class TempDir {
         return file(name);
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -14,7 +14,7 @@ namespace engine::test {
 namespace {
 
 class TextureCacheTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         TextureCache::resetShared();
         FileUtils::setResourceDirectory(dir_.path());
@@ -113,7 +113,7 @@ TEST_F(TextureCacheTest, SpriteFromFileUsesTheCache) {
 }
 
 class TextureReloadTest : public GlFixture {
-  protected:
+protected:
     void SetUp() override {
         open(16, 8);
         if (IsSkipped()) {

@@ -23,7 +23,7 @@ char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=3 page=0 chnl=1
 )";
 
 class BitmapFontLabelTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         BitmapFont::purge();
         TextureCache::resetShared();

@@ -24,7 +24,7 @@ std::vector<std::uint8_t> page() {
 }
 
 class BitmapFontPixelTest : public GlFixture {
-  protected:
+protected:
     void SetUp() override {
         open(64, 32);
         if (IsSkipped()) {
