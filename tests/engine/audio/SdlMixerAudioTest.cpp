@@ -100,6 +100,11 @@ TEST_F(SdlMixerAudioTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(audio.isMusicPlaying());
     audio.playMusic(path("tone.wav"), false);
     EXPECT_TRUE(audio.isMusicPlaying()) << "a released track loads again";
+    // The win tune is started while the menu music is paused: it must be heard.
+    audio.pauseMusic();
+    audio.playMusic(path("tone.wav"), false);
+    EXPECT_TRUE(audio.isMusicPlaying()) << "a track started over paused music plays";
+    EXPECT_EQ(Mix_PausedMusic(), 0);
 }
 
 TEST_F(SdlMixerAudioTest, UnplayableFilesPlayNothing) {
