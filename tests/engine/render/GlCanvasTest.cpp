@@ -208,6 +208,27 @@ TEST_F(GlCanvasTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
     }
 }
 
+// A draw call holds at most 4096 quads (16-bit vertex indices); the last quad of a full
+// batch, and the first of the next, are drawn all the same.
+TEST_F(GlCanvasTest, AFullBatchIsSentAndTheNextOneBegins) {
+    auto a = solidTexture(1, 1, {255, 0, 0, 255});
+    const struct {
+        int quads;
+        int drawCalls;
+    } cases[] = {{4096, 1}, {4097, 2}, {8193, 3}};
+    for (const auto& c : cases) {
+        begin();
+        for (int i = 1; i < c.quads; ++i) {
+            canvas_->drawQuad(a.get(), kWholePixel, Rect(0, 0, 4, 4), Affine{}, {});
+        }
+        canvas_->drawQuad(a.get(), kWholePixel, Rect(30, 20, 4, 4), Affine{}, {});
+        end();
+        EXPECT_EQ(canvas_->drawCalls(), c.drawCalls) << c.quads;
+        EXPECT_RGBA(at(32, 22), 255, 0, 0, 255) << c.quads;
+        EXPECT_RGBA(at(2, 2), 255, 0, 0, 255) << c.quads;
+    }
+}
+
 TEST_F(GlCanvasTest, AClipChangeEndsABatch) {
     auto a = solidTexture(1, 1, {255, 0, 0, 255});
     begin();
