@@ -76,16 +76,13 @@ void TextureCache::reloadAll() {
 // The handler reaches the cache through shared(), never through `this`, so a Director that
 // outlives a reset cache does not call into a destroyed one.
 void TextureCache::registerPurgeHandler() {
-    Director* director = Director::current();
-    if (director == nullptr || director == purgeRegisteredWith_) {
-        return;
+    if (Director* director = Director::current()) {
+        director->addPurgeHandler("textures", [] {
+            if (sharedSlot()) {
+                sharedSlot()->removeUnused();
+            }
+        });
     }
-    director->addPurgeHandler([] {
-        if (sharedSlot()) {
-            sharedSlot()->removeUnused();
-        }
-    });
-    purgeRegisteredWith_ = director;
 }
 
 } // namespace engine

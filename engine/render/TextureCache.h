@@ -43,7 +43,6 @@ private:
 
     std::map<std::string, RefPtr<Texture>> textures_;
     std::size_t decodes_ = 0;
-    const Director* purgeRegisteredWith_ = nullptr;
 };
 
 } // namespace engine

@@ -50,9 +50,13 @@ Director::~Director() {
     }
 }
 
-Director* Director::current() { return currentDirector; }
+Director* Director::current() {
+    return currentDirector;
+}
 
-Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+Scene* Director::runningScene() const {
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
 
 void Director::runWithScene(RefPtr<Scene> scene) {
     if (!scene) {
@@ -79,24 +83,32 @@ void Director::pushScene(RefPtr<Scene> scene) {
     }
 }
 
-void Director::popScene() { pending_.push_back({Change::Pop, nullptr}); }
+void Director::popScene() {
+    pending_.push_back({Change::Pop, nullptr});
+}
 
-void Director::end() { pending_.push_back({Change::End, nullptr}); }
+void Director::end() {
+    pending_.push_back({Change::End, nullptr});
+}
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
 
-void Director::resume() { paused_ = false; }
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::purgeCachedData() {
-    std::vector<std::function<void()>> handlers = purgeHandlers_;
-    for (const auto& handler : handlers) {
+    std::map<std::string, std::function<void()>> handlers = purgeHandlers_;
+    for (const auto& [key, handler] : handlers) {
         handler();
     }
 }
 
-void Director::addPurgeHandler(std::function<void()> handler) {
+void Director::addPurgeHandler(const std::string& key, std::function<void()> handler) {
     if (handler) {
-        purgeHandlers_.push_back(std::move(handler));
+        purgeHandlers_[key] = std::move(handler);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/scene/Scheduler.h"
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -56,9 +58,10 @@ public:
     }
     double animationInterval() const { return interval_; }
 
-    // Drops what caches hold and nothing uses; caches register here.
+    // Drops what caches hold and nothing uses; caches register here, each under its own key,
+    // so registering again replaces rather than adds.
     void purgeCachedData();
-    void addPurgeHandler(std::function<void()> handler);
+    void addPurgeHandler(const std::string& key, std::function<void()> handler);
 
     void mainLoop(double dt);
     void drawScene(Canvas& canvas) const;
@@ -90,7 +93,7 @@ private:
     std::vector<RefPtr<Scene>> stack_;
     Scheduler scheduler_;
     TouchDispatcher touches_;
-    std::vector<std::function<void()>> purgeHandlers_;
+    std::map<std::string, std::function<void()>> purgeHandlers_;
     // Changes asked for since the last frame boundary, applied there in the order asked.
     std::vector<Request> pending_;
 };

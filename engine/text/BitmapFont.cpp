@@ -17,11 +17,8 @@ std::map<std::string, RefPtr<BitmapFont>>& fonts() {
 }
 
 void registerPurgeHandler() {
-    static const Director* registered = nullptr;
-    Director* director = Director::current();
-    if (director != nullptr && director != registered) {
-        director->addPurgeHandler(&BitmapFont::purge);
-        registered = director;
+    if (Director* director = Director::current()) {
+        director->addPurgeHandler("bitmap fonts", &BitmapFont::purge);
     }
 }
 

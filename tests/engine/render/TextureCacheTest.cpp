@@ -95,6 +95,17 @@ TEST_F(TextureCacheTest, DirectorPurgeDropsUnusedTextures) {
     director.purgeCachedData();
 }
 
+// Directors made one after another often share an address; each must still purge the cache.
+TEST_F(TextureCacheTest, EachDirectorInTurnPurgesTheCache) {
+    dir_.writeSolidPng("green.png", 1, 1, {0, 255, 0, 255});
+    for (int round = 0; round < 2; ++round) {
+        Director director({480, 320});
+        cache().addImage("green.png");
+        director.purgeCachedData();
+        EXPECT_EQ(cache().size(), 0u) << "round " << round;
+    }
+}
+
 TEST_F(TextureCacheTest, MadeTexturesStayOutOfTheCache) {
     std::optional<Image> image = decodeImageFile(red_);
     ASSERT_TRUE(image);

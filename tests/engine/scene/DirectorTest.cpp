@@ -189,10 +189,11 @@ TEST_F(DirectorTest, BackKeyOnACoveredSceneIsNotDelivered) {
     EXPECT_EQ(first.probe->backKeys, 0);
 }
 
-TEST_F(DirectorTest, PurgeCallsEveryHandler) {
+TEST_F(DirectorTest, PurgeCallsEveryHandlerOnceWhateverTimesItRegistered) {
     int purged = 0;
-    director().addPurgeHandler([&] { ++purged; });
-    director().addPurgeHandler([&] { purged += 10; });
+    director().addPurgeHandler("ones", [&] { ++purged; });
+    director().addPurgeHandler("tens", [&] { purged += 10; });
+    director().addPurgeHandler("tens", [&] { purged += 10; });
     director().purgeCachedData();
     EXPECT_EQ(purged, 11);
 }
