@@ -94,15 +94,7 @@ constexpr int kBoardW = 444, kBoardH = 300;
 void paintResultBoard(cairo_t* cr, int w, int h) {
     const double left = 400 - w / 2.0, top = 240 - h / 2.0;  // the picture on the screen
     const double x = 198 - left, y = 175 - top, bw = 404, bh = 160;
-    auto board = [&](cairo_t* c) { roundedRect(c, x, y, bw, bh, 18); };
-    dropShadow(cr, board, 0, 5, 12, 0.55);
-    board(cr);
-    setVerticalGradient(cr, y, y + bh, withAlpha(hex(0x0B2814), 0.9), withAlpha(hex(0x04140A), 0.94));
-    cairo_fill(cr);
-    roundedRect(cr, x + 5, y + 5, bw - 10, bh - 10, 14);
-    setColour(cr, withAlpha(palette::gold, 0.8));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    drawDarkBoard(cr, x, y, bw, bh, 18);
     TextStyle caption;
     caption.size = 26;
     caption.colour = palette::parchment;

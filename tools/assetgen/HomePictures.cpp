@@ -28,15 +28,7 @@ void drawCaption(cairo_t* cr, const std::string& text, double labelX, double lab
 
 void drawBoard(cairo_t* cr) {
     const double x = menuX(89), y = 4, w = menuX(400) - menuX(89), h = 118;
-    auto board = [&](cairo_t* c) { roundedRect(c, x, y, w, h, 16); };
-    dropShadow(cr, board, 0, 4, 10, 0.5);
-    board(cr);
-    setVerticalGradient(cr, y, y + h, withAlpha(hex(0x0B2814), 0.78), withAlpha(hex(0x04140A), 0.85));
-    cairo_fill(cr);
-    roundedRect(cr, x + 4, y + 4, w - 8, h - 8, 13);
-    setColour(cr, withAlpha(palette::gold, 0.7));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    drawDarkBoard(cr, x, y, w, h, 16);
     drawCaption(cr, "Won", 175, 303, 110);
     drawCaption(cr, "Best time", 314, 303, 120);
     drawCaption(cr, "Played", 187, 286, 120);

@@ -6,9 +6,13 @@
 
 namespace assetgen {
 
-double menuX(double designX, double width) { return width / 2 + (designX - 240) * 1.5; }
+double menuX(double designX, double width) {
+    return width / 2 + (designX - 240) * 1.5;
+}
 
-double menuY(double designY) { return kScreenHeight - designY * 1.5; }
+double menuY(double designY) {
+    return kScreenHeight - designY * 1.5;
+}
 
 void drawTitle(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                double size) {
@@ -43,10 +47,24 @@ void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, dou
     body.markup = true;
     body.lineSpacing = 1.1;
     body.align = align;
-    while (body.size > 8 && textHeight(text, w, body) > h) body.size -= 0.5;
+    while (body.size > 8 && textHeight(text, w, body) > h)
+        body.size -= 0.5;
     const double th = textHeight(text, w, body);
     body.valign = VAlign::Top;
     drawText(cr, text, x, y + (h - th) / 2, w, th, body);
+}
+
+void drawDarkBoard(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    auto board = [&](cairo_t* c) { roundedRect(c, x, y, w, h, radius); };
+    dropShadow(cr, board, 0, 4, 10, 0.5);
+    board(cr);
+    setVerticalGradient(cr, y, y + h, withAlpha(hex(0x0B2814), 0.85),
+                        withAlpha(hex(0x04140A), 0.9));
+    cairo_fill(cr);
+    roundedRect(cr, x + 4, y + 4, w - 8, h - 8, radius - 3);
+    setColour(cr, withAlpha(palette::gold, 0.75));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 void drawScrim(cairo_t* cr, int w, int h) {
@@ -113,8 +131,9 @@ std::vector<Picture> insetButtonPictures(const std::string& stem, int w, int h, 
     };
     std::vector<Picture> pictures{one("_normal", ButtonState::Normal),
                                   one("_selected", ButtonState::Selected)};
-    if (withUnselected) pictures.push_back(one("_unselected", ButtonState::Unselected));
+    if (withUnselected)
+        pictures.push_back(one("_unselected", ButtonState::Unselected));
     return pictures;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -31,6 +31,9 @@ void drawPanelTitle(cairo_t* cr, const std::string& text, double x, double y, do
 // shrunk until it fits the box.
 void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                    double size, Align align = Align::Centre);
+// A dark green board with a gold rim and a soft shadow, on which light captions stand (the
+// menu's statistics, the win screen's result).
+void drawDarkBoard(cairo_t* cr, double x, double y, double w, double h, double radius);
 // Darkens the whole picture behind a dialog, so the screen under it recedes.
 void drawScrim(cairo_t* cr, int w, int h);
 
