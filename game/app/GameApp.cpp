@@ -67,8 +67,7 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() {
     if (engine::Scene* scene = runningScene()) {
         if (auto* play = findChildInRole<PlayScreenRole>(scene)) {
-            PWKResourceManager::defaultResourceManager()->saveLastGame(
-                play->getCurrentStateString());
+            play->saveCurrentGame();
         }
         if (isAdMobShown) {
             showOrCloseAdMob(false, bannerAtBottom);

@@ -75,7 +75,14 @@ public:
     bool updateGameWinRecord(int moves, std::int64_t timeMs);
     bool updateGameLoseRecord();
     void resetGameRecords();
-    void saveLastGame(const std::optional<std::string>& text);
+    // Keeps the game's text with whether that game has already been counted as played, both
+    // in one flush, so that no game is counted twice or never.
+    void saveLastGame(const std::optional<std::string>& text, bool counted = false);
+    bool getisLastGameCounted();
+    void setisLastGameCounted(bool counted);
+    // Gives up the saved game for a new one: counts it as played unless it already was, and
+    // stores "NODATA".
+    void abandonLastGame();
     // Nothing when no game was ever saved; "NODATA" when the saved game was given up.
     std::optional<std::string> loadLastGame();
 

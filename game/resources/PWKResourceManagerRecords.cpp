@@ -151,11 +151,31 @@ void PWKResourceManager::resetGameRecords() {
     writeInt(storeKeys::scoresPlayCount, 0);
 }
 
-void PWKResourceManager::saveLastGame(const std::optional<std::string>& text) {
+void PWKResourceManager::saveLastGame(const std::optional<std::string>& text, bool counted) {
     if (text && store()) {
         store()->setString(std::string(storeKeys::gameData), *text);
+        store()->setBool(std::string(storeKeys::gameDataCounted), counted);
         store()->flush();
     }
+}
+
+bool PWKResourceManager::getisLastGameCounted() {
+    return store() && store()->getBool(std::string(storeKeys::gameDataCounted), false);
+}
+
+void PWKResourceManager::setisLastGameCounted(bool counted) {
+    writeBool(storeKeys::gameDataCounted, counted, true);
+}
+
+void PWKResourceManager::abandonLastGame() {
+    std::optional<std::string> saved = loadLastGame();
+    if (!saved || *saved == "NODATA") {
+        return;
+    }
+    if (!getisLastGameCounted()) {
+        updateGameLoseRecord();
+    }
+    saveLastGame("NODATA");
 }
 
 std::optional<std::string> PWKResourceManager::loadLastGame() {

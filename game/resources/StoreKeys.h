@@ -16,6 +16,8 @@ inline constexpr std::string_view isClickedRate = "is_clicked_rate";
 inline constexpr std::string_view musicStates = "game_current_music_states";
 inline constexpr std::string_view isShowHelp = "is_show_help";
 inline constexpr std::string_view firstPlay = "game_first_play";
+// True while the game kept under gameData has already been counted as played (a lost game).
+inline constexpr std::string_view gameDataCounted = "game_data_counted";
 
 enum class ValueKind { Int, Bool, String };
 
@@ -26,7 +28,7 @@ struct KeyInfo {
 
 // Every key with the kind of value it holds, for tools that show the store (the script
 // host's dump).
-inline constexpr std::array<KeyInfo, 11> all = {{
+inline constexpr std::array<KeyInfo, 12> all = {{
     {scoresWon, ValueKind::Int},
     {scoresBestTime, ValueKind::Int},
     {scoresLeastMove, ValueKind::Int},
@@ -38,5 +40,6 @@ inline constexpr std::array<KeyInfo, 11> all = {{
     {musicStates, ValueKind::Bool},
     {isShowHelp, ValueKind::Bool},
     {firstPlay, ValueKind::Bool},
+    {gameDataCounted, ValueKind::Bool},
 }};
 } // namespace storeKeys

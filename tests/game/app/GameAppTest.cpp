@@ -18,6 +18,9 @@ using Kind = engine::AudioEvent::Kind;
 class FakePlayScreen : public engine::Layer, public PlayScreenRole {
 public:
     std::string getCurrentStateString() override { return "state of the table"; }
+    void saveCurrentGame() override {
+        PWKResourceManager::defaultResourceManager()->saveLastGame(getCurrentStateString());
+    }
 };
 
 class FakePauseScreen : public engine::Layer, public PauseScreenRole {};

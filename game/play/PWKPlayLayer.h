@@ -1,0 +1,230 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/BitmapFontLabel.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "game/app/ScreenRoles.h"
+#include "game/cards/CardList.h"
+#include "game/cards/CardOperation.h"
+#include "game/cards/CommonRegion.h"
+#include "game/cards/InputState.h"
+#include "game/cards/PWKBuildRegion.h"
+#include "game/cards/PWKMovingCardGroup.h"
+#include "game/cards/PWKStackRegion.h"
+#include "game/cards/PWKTransRegion.h"
+#include "game/play/OperationHint.h"
+#include "game/play/PWKOperationController.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The play screen: the whole table (52 cards, eight columns, four cells, four foundations and
+// the group of cards being moved), its undo history, its clock and counters, and its buttons.
+//
+// Sections, one file each:
+//   PWKPlayLayer.cpp            creation, the table set-up, the deal, the tick, restart
+//   PWKPlayLayerRules.cpp       which card may go where, and how many cards one move carries
+//   PWKPlayLayerInput.cpp       touches, double taps, the routing of a touch through the regions
+//   PWKPlayLayerOperations.cpp  carrying out the recorded operations; z-order of the cards
+//   PWKPlayLayerCollect.cpp     sending cards to the foundations on a double tap
+//   PWKPlayLayerHints.cpp       the hint search and its display
+//   PWKPlayLayerSavedGame.cpp   the table as text, snapshots, undo and continue
+//   PWKPlayLayerEnd.cpp         clock and counters, the won and lost checks, the clock face
+//   PWKPlayLayerView.cpp        decoration, labels, the button strip and its handlers
+class PWKPlayLayer : public engine::Layer, public PlayScreenRole {
+public:
+    static constexpr int columnCount = 8;
+    static constexpr int cellCount = 4;
+    static constexpr int foundationCount = 4;
+    static constexpr int cardZOrder = 9000;
+    static constexpr int loseLayerZOrder = 10000;
+    // Tags of the hint outlines: columns 80001-80008, cells 80009-80012, any foundation 80013.
+    static constexpr int firstOutlineTag = 80001;
+    static constexpr int foundationOutlineTag = 80013;
+
+    PWKPlayLayer();
+    ~PWKPlayLayer() override;
+
+    static engine::RefPtr<engine::Scene> scene();
+
+    // -- table set-up and frame loop
+    void initCardData();
+    void dealAll(float dt);
+    void startTick();
+    void stopTick();
+    void tick(float dt);
+    void update(float dt);
+    void restartGame();
+    void onEnter() override;
+    void onExit() override;
+
+    // -- move rules
+    bool suitIsSame(int a, int b) const;
+    bool linkCard(const PokerCard* base, const PokerCard* card) const;
+    bool attachCard(const PokerCard* base, const PokerCard* card) const;
+    bool cardCanPutToStack(const PokerCard* card, PWKStackRegion* foundation) const;
+    bool cardCanAddToStack(const PokerCard* card, PWKStackRegion* foundation) const;
+    bool cardCanAddToBuild(const PokerCard* above, const PokerCard* card,
+                           PWKBuildRegion* column) const;
+    engine::RefPtr<CardList> getSuitCardList(PWKBuildRegion* column) const;
+    int getMoveCardNum() const;
+    // True when some card of the table could legally go somewhere else (a loss needs none).
+    bool hasLegalMove() const;
+
+    // -- touch input
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
+    void touchesCancelled(const engine::TouchSet& touches) override;
+    void handleInput(InputState* state);
+    bool doubleClick(engine::Point point);
+    bool isCardSteady() const;
+    bool isCardMoving() const;
+
+    // -- carrying out operations
+    void handleOperations();
+    void moveAroundCurOp(CardOperation* target, CardOperation* source);
+    void reLayoutCards();
+    void adjustRegionCardZorder(DrawableRegion* region, int flag);
+    void swithLastCardToTop(PokerCard* card);
+    void bingChild(engine::Node* node, engine::Node* parent);
+
+    // -- automatic collection
+    bool autoCollectCard(PokerCard* card, DrawableRegion* region);
+    bool autoCollectAllCards();
+
+    // -- hints
+    std::vector<engine::RefPtr<OperationHint>> createHintArray() const;
+    bool operateHint();
+    void setHighlightedCardBg(int region);
+    void removeHighlightedCardBg();
+
+    // -- saved game
+    std::string getRestoreStringLayout() const;
+    std::string getRestoreString() const;
+    void setRestorePoint();
+    std::string getCurrentStateString() override;
+    static bool checkSubStrInString(const std::string& part, const std::string& whole);
+    bool restoreLastPoint();
+
+    // -- clock, counters and end of game
+    void updateShowedData();
+    void adjustStates(float dt);
+    void updateGameStates();
+    void gameWin();
+    void gameLose();
+    void clockAnimation();
+    void setClockFaceForTime();
+
+    // -- view and buttons
+    void initViewWithImage();
+    void createButtonLayer();
+    void pausePress(engine::MenuItemImage* sender);
+    void undoPress(engine::MenuItemImage* sender);
+    void hintPress(engine::MenuItemImage* sender);
+    void showButtonBtnPress(engine::MenuItemImage* sender);
+    void setBtnEnable();
+    void backKeyPressed() override;
+
+    // -- what the tests and the script host read
+    PWKOperationController* getoperationController() const { return operationController.get(); }
+    bool getisGameEnded() const { return isGameEnded; }
+    double getelapsedTime() const { return elapsedTime; }
+    bool getisContinueGame() const { return isContinueGame; }
+    int getdealIndex() const { return dealIndex; }
+    CardList* getpokerCardList() const { return pokerCardList.get(); }
+    const std::vector<engine::RefPtr<PWKBuildRegion>>& getbuildRegionList() const {
+        return buildRegionList;
+    }
+    const std::vector<engine::RefPtr<PWKTransRegion>>& gettransRegionList() const {
+        return transRegionList;
+    }
+    const std::vector<engine::RefPtr<PWKStackRegion>>& getstackRegionList() const {
+        return stackRegionList;
+    }
+    PWKMovingCardGroup* getmovingCardGroup() const { return movingCardGroup.get(); }
+    // The sixteen regions in layout order: columns, cells, foundations.
+    std::vector<DrawableRegion*> allRegions() const;
+    DrawableRegion* regionById(int operationRegion) const;
+    engine::BitmapFontLabel* gettimeLabel() const { return timeLabel.get(); }
+    engine::BitmapFontLabel* getmoveCountLabel() const { return moveCountLabel.get(); }
+    engine::Sprite* getclockSprite() const { return clockSprite.get(); }
+    engine::Sprite* getbuttonBar() const { return buttonBar.get(); }
+    engine::MenuItemImage* getpauseButton() const { return pauseButton.get(); }
+    engine::MenuItemImage* getundoButton() const { return undoButton.get(); }
+    engine::MenuItemImage* gethintButton() const { return hintButton.get(); }
+    engine::MenuItemImage* getshowButtonItem() const { return showButtonItem.get(); }
+    bool getisButtonBarShown() const { return isButtonBarShown; }
+    float getviewScale() const { return viewScale; }
+
+private:
+    void createRegions();
+    void createCards();
+    void continueSavedGame();
+    void clearTable();
+    bool restoreFromSnapshot(const std::string& snapshot);
+    void putIntoMovingGroup(CardOperation* operation);
+    bool placeOnFoundation(PWKStackRegion* foundation, CardList* cards);
+    bool placeInCell(PWKTransRegion* cell, CardList* cards);
+    bool placeInColumn(PWKBuildRegion* column, CardList* cards);
+    void removeFromSource(int region, CardList* cards);
+    void saveForPause();
+    void askForScene(engine::RefPtr<engine::Scene> scene, bool push);
+    void endPlayedGame();
+    void forEachCard(void (*apply)(PokerCard*));
+
+    engine::RefPtr<PWKOperationController> operationController;
+    bool isGameEnded = false;
+    float viewScale = 1;
+    float dealTimer = 0;
+    // Milliseconds; a double so that the clock stays exact over days of play.
+    double elapsedTime = 0;
+    bool isUndoRequested = false;
+    int dealColumn = 0;
+    engine::RefPtr<CardList> pokerCardList;
+    std::vector<engine::RefPtr<CardList>> buildCardLists;
+    std::vector<engine::RefPtr<PWKBuildRegion>> buildRegionList;
+    std::vector<engine::RefPtr<CardList>> transCardLists;
+    std::vector<engine::RefPtr<PWKTransRegion>> transRegionList;
+    std::vector<engine::RefPtr<CardList>> stackCardLists;
+    std::vector<engine::RefPtr<PWKStackRegion>> stackRegionList;
+    engine::RefPtr<CardList> movingCardList;
+    engine::RefPtr<PWKMovingCardGroup> movingCardGroup;
+    int hintIndex = 0;
+    int hintTargetIndex = 0;
+    engine::RefPtr<CommonRegion> transArea;
+    engine::RefPtr<CommonRegion> buildArea;
+    engine::RefPtr<CommonRegion> stackArea;
+    bool isContinueGame = false;
+    engine::RefPtr<engine::BitmapFontLabel> moveCountLabel;
+    engine::RefPtr<engine::BitmapFontLabel> timeLabel;
+    engine::RefPtr<engine::Sprite> clockSprite;
+    engine::RefPtr<engine::Sprite> buttonBar;
+    engine::RefPtr<engine::MenuItemImage> pauseButton;
+    engine::RefPtr<engine::MenuItemImage> undoButton;
+    engine::RefPtr<engine::MenuItemImage> hintButton;
+    engine::RefPtr<engine::MenuItemImage> showButtonItem;
+    engine::RefPtr<engine::Sprite> showButtonNormalSprite;
+    engine::RefPtr<engine::Sprite> showButtonSelectedSprite;
+    bool isButtonBarShown = true;
+    float barHiddenTime = 0;
+    float barShownTime = 0;
+    int dealIndex = 0;
+    std::uint32_t randSeed = 0;
+    std::int64_t lastTouchBeganTime = 0;
+    std::int64_t lastTouchEndedTime = 0;
+    std::vector<engine::RefPtr<OperationHint>> hintList;
+    // The last clock-face mark that started its animation, so each fires once.
+    double lastClockMark = 0;
+    // The region that the first of two taps landed in, so a double tap acts within one region.
+    DrawableRegion* lastTapRegion = nullptr;
+    // Set once a scene change was asked for; later buttons and the back key wait for it.
+    bool isLeaving = false;
+    // Whether this dealt game has been counted as played (won, lost or abandoned).
+    bool isGameCounted = false;
+};
