@@ -109,6 +109,7 @@ public:
     std::string getRestoreString() const;
     void setRestorePoint();
     std::string getCurrentStateString() override;
+    void saveCurrentGame() override;
     static bool checkSubStrInString(const std::string& part, const std::string& whole);
     bool restoreLastPoint();
 
@@ -161,6 +162,9 @@ public:
     engine::MenuItemImage* getshowButtonItem() const { return showButtonItem.get(); }
     bool getisButtonBarShown() const { return isButtonBarShown; }
     float getviewScale() const { return viewScale; }
+    // Whether this game is already in the statistics; the lose panel's continue takes it out.
+    bool getisGameCounted() const { return isGameCounted; }
+    void setisGameCounted(bool value) { isGameCounted = value; }
 
 private:
     void createRegions();
