@@ -114,6 +114,8 @@ public:
     bool restoreLastPoint();
 
     // -- clock, counters and end of game
+    // "mm:ss", or "hh:mm:ss" from the first hour on.
+    static std::string clockText(double elapsedMs);
     void updateShowedData();
     void adjustStates(float dt);
     void updateGameStates();
@@ -167,11 +169,15 @@ public:
     void setisGameCounted(bool value) { isGameCounted = value; }
 
 private:
+    DrawableRegion* tapRegionAt(engine::Point point) const;
+    std::vector<DrawableRegion*> foundationTargets(PokerCard* card, NULL_Type& type) const;
+    bool isUsableSnapshot(const std::vector<std::string>& parts) const;
+    void restoreTable(const std::vector<std::string>& parts);
     void createRegions();
     void createCards();
     void continueSavedGame();
+    void startCleanGame();
     void clearTable();
-    bool restoreFromSnapshot(const std::string& snapshot);
     void putIntoMovingGroup(CardOperation* operation);
     bool placeOnFoundation(PWKStackRegion* foundation, CardList* cards);
     bool placeInCell(PWKTransRegion* cell, CardList* cards);
@@ -179,8 +185,6 @@ private:
     void removeFromSource(int region, CardList* cards);
     void saveForPause();
     void askForScene(engine::RefPtr<engine::Scene> scene, bool push);
-    void endPlayedGame();
-    void forEachCard(void (*apply)(PokerCard*));
 
     engine::RefPtr<PWKOperationController> operationController;
     bool isGameEnded = false;
@@ -219,7 +223,6 @@ private:
     float barHiddenTime = 0;
     float barShownTime = 0;
     int dealIndex = 0;
-    std::uint32_t randSeed = 0;
     std::int64_t lastTouchBeganTime = 0;
     std::int64_t lastTouchEndedTime = 0;
     std::vector<engine::RefPtr<OperationHint>> hintList;

@@ -1,0 +1,338 @@
+// Creation, the table set-up, the deal one card a frame, the tick and restart.
+#include "game/play/PWKPlayLayer.h"
+
+#include "game/app/GameApp.h"
+#include "game/cards/TableContext.h"
+#include "game/config/PosUtil.h"
+#include "game/play/DealGenerator.h"
+#include "game/resources/DecimalText.h"
+#include "game/resources/PWKResourceManager.h"
+
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr const char* tickTimer = "tick";
+constexpr float tickInterval = 0.016666668f;
+// Cards wait above the top edge of the design screen, centred, until they are dealt.
+constexpr engine::Point offTable{240, 400};
+
+GameApp& app() {
+    return *GameApp::shared();
+}
+
+float X(float v) {
+    return PosUtil::sharePosutil()->getNewX(v);
+}
+
+float Y(float v) {
+    return PosUtil::sharePosutil()->getNewY(v);
+}
+
+engine::Point offTablePoint() {
+    return {X(offTable.x), Y(offTable.y)};
+}
+
+} // namespace
+
+PWKPlayLayer::PWKPlayLayer() {
+    initViewWithImage();
+    initCardData();
+    setTouchEnabled(true);
+    app().showOrCloseAdMob(false, {25, 0});
+    app().setisNeedShowAdMob(false);
+    app().isGamePaused = false;
+    setBackKeyEnabled(true);
+}
+
+PWKPlayLayer::~PWKPlayLayer() = default;
+
+engine::RefPtr<engine::Scene> PWKPlayLayer::scene() {
+    auto scene = engine::makeRef<engine::Scene>();
+    scene->addChild(engine::makeRef<PWKPlayLayer>());
+    return scene;
+}
+
+void PWKPlayLayer::initCardData() {
+    dealIndex = 0;
+    dealTimer = 0;
+    dealColumn = 0;
+    isGameEnded = false;
+    isUndoRequested = false;
+    hintIndex = 0;
+    hintTargetIndex = 0;
+    hintList.clear();
+    operationController = engine::makeRef<PWKOperationController>();
+    pokerCardList = engine::makeRef<CardList>();
+
+    app().setisGameOver(false);
+    app().setisLoseContinue(false);
+    isContinueGame = currentConfig().getisGameContinue();
+
+    createRegions();
+    createCards();
+    if (isContinueGame) {
+        continueSavedGame();
+    }
+    if (!isContinueGame) {
+        app().setplayStep(0);
+    }
+    setRestorePoint();
+    elapsedTime = 0;
+}
+
+// The rectangles are those of the design screen scaled to the window. A column keeps the
+// rectangle of its placeholder as its touch area from the start, so that an empty column takes
+// cards even if it never held one while a touch was tested.
+void PWKPlayLayer::createRegions() {
+    const PWKConfig& config = currentConfig();
+    stackArea = engine::makeRef<CommonRegion>(X(315), X(465), Y(306), Y(275));
+    buildArea = engine::makeRef<CommonRegion>(X(13), X(400), Y(260), Y(0));
+    transArea = engine::makeRef<CommonRegion>(X(410), X(480), Y(224), Y(10));
+
+    float left = 13;
+    for (int i = 0; i < columnCount; ++i) {
+        float right = left + config.getcardWidth() * config.getscale();
+        float top = 200 + config.getcardHeight() * config.getscale();
+        auto cards = engine::makeRef<CardList>();
+        auto column = engine::makeRef<PWKBuildRegion>(cards.get(), i + 1, X(left), X(right),
+                                                      X(right), Y(top), Y(200), 0);
+        column->setoperationRegion(RegionBuild1 + i);
+        buildCardLists.push_back(cards);
+        buildRegionList.push_back(column);
+        left = right + config.getcardBuildXSpace();
+    }
+    float top = 224;
+    for (int i = 0; i < cellCount; ++i) {
+        float bottom = top - config.gettransCardHeight();
+        float right = 422 + config.gettransCardWidth() + 15;
+        auto cards = engine::makeRef<CardList>();
+        auto cell = engine::makeRef<PWKTransRegion>(cards.get(), i + 1, X(422), X(right), X(right),
+                                                    Y(top), Y(bottom), Y(bottom));
+        cell->setoperationRegion(RegionTrans1 + i);
+        transCardLists.push_back(cards);
+        transRegionList.push_back(cell);
+        top = bottom - config.getcardTransYSpace();
+    }
+    left = 351.5f;
+    for (int i = 0; i < foundationCount; ++i) {
+        float right = left + config.getstackCardWidth();
+        float bottom = 306 - config.getstackCardHeight();
+        auto cards = engine::makeRef<CardList>();
+        auto foundation = engine::makeRef<PWKStackRegion>(
+            cards.get(), i + 1, X(left), X(right), X(right), Y(306), Y(bottom), Y(bottom));
+        foundation->setoperationRegion(RegionStack1 + i);
+        stackCardLists.push_back(cards);
+        stackRegionList.push_back(foundation);
+        left = right + config.getcardStackXSpace();
+    }
+
+    movingCardList = engine::makeRef<CardList>();
+    movingCardGroup = engine::makeRef<PWKMovingCardGroup>(movingCardList.get(), 0);
+    movingCardGroup->setoperationRegion(RegionNone);
+    float widthScale = tableWindowSize().width / 480;
+    for (const auto& column : buildRegionList) {
+        column->setmovingGroup(movingCardGroup.get());
+        column->setnotShowSpace(config.getverticalNotShowSpace() * widthScale);
+        column->setdescendingShowSpace(config.getverticalDescendingShowSpace() * widthScale);
+    }
+    for (const auto& cell : transRegionList) {
+        cell->setmovingGroup(movingCardGroup.get());
+    }
+    for (const auto& foundation : stackRegionList) {
+        foundation->setmovingGroup(movingCardGroup.get());
+    }
+}
+
+void PWKPlayLayer::createCards() {
+    DealGenerator generator;
+    auto deal = generator.washPokerWithPlayNumber(
+        PWKResourceManager::defaultResourceManager()->getCurGamePlayNum());
+    auto back = PWKResourceManager::defaultResourceManager()->getPokerCardBg();
+    for (int i = 0; i < DealGenerator::deckSize; ++i) {
+        auto card = engine::makeRef<PokerCard>(back, offTablePoint());
+        card->setiIndex(i);
+        card->setcardValue(readDecimalPrefix(deal[1][i]).value_or(0));
+        card->setcardSuit(readDecimalPrefix(deal[0][i]).value_or(0));
+        card->settexType(TexureTypeBuild);
+        card->loadContent();
+        card->setisShow(true);
+        pokerCardList->add(card.get());
+    }
+    for (const auto& card : *pokerCardList) {
+        card->setposition(offTablePoint());
+        addChild(card->getcardSprite(), cardZOrder);
+    }
+}
+
+// Fewer than two pieces at "$" is no saved game: the deal of the current number is played.
+void PWKPlayLayer::continueSavedGame() {
+    std::optional<std::string> saved = PWKResourceManager::defaultResourceManager()->loadLastGame();
+    if (!saved || PokerCard::componentByChar(saved->c_str(), '$').size() < 2) {
+        isContinueGame = false;
+        return;
+    }
+    operationController->load(&*saved);
+    isGameCounted = PWKResourceManager::defaultResourceManager()->getisLastGameCounted();
+}
+
+void PWKPlayLayer::dealAll(float dt) {
+    if (!pokerCardList->empty()) {
+        dealTimer += dt;
+    }
+    if (dealTimer < currentConfig().getcard_DealDelay()) {
+        return;
+    }
+    dealColumn %= columnCount;
+    PokerCard* card = pokerCardList->at(static_cast<std::size_t>(dealIndex));
+    card->setisShow(true);
+    swithLastCardToTop(card);
+    buildRegionList[static_cast<std::size_t>(dealColumn)]->addCard(card);
+    ++dealIndex;
+    if (dealColumn == 0 || dealColumn == 3 || dealColumn == 7) {
+        playTableSound(&PWKSound::playSoundDealOner);
+    }
+    elapsedTime = 0;
+    ++dealColumn;
+}
+
+void PWKPlayLayer::startTick() {
+    schedule(tickTimer, [this](float dt) { tick(dt); }, tickInterval);
+}
+
+void PWKPlayLayer::stopTick() {
+    unschedule(tickTimer);
+}
+
+void PWKPlayLayer::update(float) {}
+
+void PWKPlayLayer::tick(float dt) {
+    reLayoutCards();
+    update(dt);
+    for (DrawableRegion* region : allRegions()) {
+        region->update(dt);
+    }
+    if (!movingCardList->empty()) {
+        movingCardGroup->update(dt);
+    }
+    for (DrawableRegion* region : allRegions()) {
+        region->draw(dt);
+    }
+
+    if (isUndoRequested) {
+        restoreLastPoint();
+        isUndoRequested = false;
+    } else if (!isContinueGame) {
+        if (dealIndex < static_cast<int>(pokerCardList->count())) {
+            app().setdealCard(true);
+            operationController->setisDealing(true);
+            dealAll(dt);
+            app().setdealCard(false);
+        } else if (operationController->getisDealing()) {
+            operationController->setisDealing(false);
+            setRestorePoint();
+        }
+    } else if (!operationController->gethistoryList().empty()) {
+        if (!restoreLastPoint()) {
+            startCleanGame();
+        }
+        setClockFaceForTime();
+    }
+
+    if (!app().getisGameOver()) {
+        setBtnEnable();
+        elapsedTime += static_cast<double>(dt) * 1000;
+    }
+    updateShowedData();
+    if (!isGameEnded) {
+        adjustStates(dt);
+    }
+    if (!movingCardList->empty()) {
+        reLayoutCards();
+    }
+    if (!app().getisLoseContinue() && !app().getisGameOver() && !isGameEnded && isCardSteady()) {
+        updateGameStates();
+    }
+    clockAnimation();
+}
+
+// A continued game whose saved text gave no usable table: the deal of the current number is
+// played from the start, with a history that holds only the empty table.
+void PWKPlayLayer::startCleanGame() {
+    operationController->removeAll();
+    clearTable();
+    app().setplayStep(0);
+    isGameCounted = false;
+    setRestorePoint();
+}
+
+void PWKPlayLayer::clearTable() {
+    for (const auto& card : *pokerCardList) {
+        card->setposition(offTablePoint());
+        card->settargetPosition(offTablePoint());
+        card->setisShow(true);
+        card->setisSelected(false);
+        card->setisDark(false);
+        card->setisHighLight(false);
+        reorderChild(card->getcardSprite(), cardZOrder);
+    }
+    for (DrawableRegion* region : allRegions()) {
+        region->getcardList()->removeAll();
+    }
+    movingCardGroup->dump();
+    reLayoutCards();
+    dealColumn = 0;
+    dealIndex = 0;
+    dealTimer = 0;
+    elapsedTime = 0;
+    lastClockMark = 0;
+}
+
+void PWKPlayLayer::restartGame() {
+    app().setisGameOver(false);
+    isGameEnded = false;
+    operationController->removeAll();
+    clearTable();
+    setRestorePoint();
+    app().setisGameOver(false);
+    app().setisLoseContinue(false);
+    isGameEnded = false;
+    isGameCounted = false;
+    isContinueGame = false;
+    app().setplayStep(0);
+    setClockFaceForTime();
+}
+
+void PWKPlayLayer::onEnter() {
+    engine::Layer::onEnter();
+    isLeaving = false;
+    startTick();
+}
+
+void PWKPlayLayer::onExit() {
+    stopTick();
+    engine::Layer::onExit();
+}
+
+std::vector<DrawableRegion*> PWKPlayLayer::allRegions() const {
+    std::vector<DrawableRegion*> regions;
+    for (const auto& column : buildRegionList) {
+        regions.push_back(column.get());
+    }
+    for (const auto& cell : transRegionList) {
+        regions.push_back(cell.get());
+    }
+    for (const auto& foundation : stackRegionList) {
+        regions.push_back(foundation.get());
+    }
+    return regions;
+}
+
+DrawableRegion* PWKPlayLayer::regionById(int operationRegion) const {
+    for (DrawableRegion* region : allRegions()) {
+        if (region->getoperationRegion() == operationRegion) {
+            return region;
+        }
+    }
+    return nullptr;
+}

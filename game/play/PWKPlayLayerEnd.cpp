@@ -1,0 +1,177 @@
+// The move counter and the clock, the button-bar timers, the won and lost checks, and the
+// clock face that changes at 8, 16, 24 and 32 minutes.
+#include "game/play/PWKPlayLayer.h"
+
+#include "game/app/GameApp.h"
+#include "game/cards/TableContext.h"
+#include "game/resources/PWKResourceManager.h"
+#include "game/resources/Pictures.h"
+#include "game/screens/PWKGameLoseLayer.h"
+#include "game/screens/PWKGameWinLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+struct ClockMark {
+    double atMs;
+    const char* frames;
+    int frameCount;
+    float duration;
+    void (PWKSound::*sound)();
+};
+
+constexpr std::array<ClockMark, 4> clockMarks = {{
+    {480000, "play_15min_0", 9, 0.5f, &PWKSound::playSoundClock15},
+    {960000, "play_30min_0", 9, 0.5f, &PWKSound::playSoundClock15},
+    {1440000, "play_45min_0", 9, 0.5f, &PWKSound::playSoundClock15},
+    {1920000, "play_60min_0", 22, 2.0f, &PWKSound::playSoundClock60},
+}};
+
+std::string twoDigits(std::int64_t value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+void nudge(engine::BitmapFontLabel& label, int index, float dx, float dy) {
+    if (engine::Node* character = label.getChildByTag(index)) {
+        character->setPosition(character->position().x + dx, character->position().y + dy);
+    }
+}
+
+} // namespace
+
+std::string PWKPlayLayer::clockText(double elapsedMs) {
+    auto s = static_cast<std::int64_t>(elapsedMs / 1000);
+    std::int64_t hours = s / 3600;
+    std::string text = twoDigits((s / 60) % 60) + ":" + twoDigits(s % 60);
+    return hours > 0 ? twoDigits(hours) + ":" + text : text;
+}
+
+void PWKPlayLayer::updateShowedData() {
+    moveCountLabel->setString(std::to_string(GameApp::shared()->getplayStep()));
+    std::string time = clockText(elapsedTime);
+    timeLabel->setString(time);
+    nudge(*timeLabel, 2, 0, 1);
+    nudge(*timeLabel, 3, 1, 0);
+    nudge(*timeLabel, 4, 1, 0);
+    if (time.size() > 5) {
+        nudge(*timeLabel, 5, 1, 1);
+        nudge(*timeLabel, 6, 2, 0);
+        nudge(*timeLabel, 7, 2, 0);
+    }
+}
+
+void PWKPlayLayer::adjustStates(float dt) {
+    const PWKConfig& config = currentConfig();
+    barHiddenTime += dt;
+    barShownTime += dt;
+    if (!isButtonBarShown) {
+        if (barHiddenTime >= config.getbtnAnimationTimeDeley()) {
+            if (!GameApp::shared()->isGamePaused) {
+                GameApp::shared()->showOrCloseAdMob(true, {25, 0});
+            }
+            barHiddenTime = 0;
+        }
+    } else if (barShownTime >= config.getbtnShowDelayTime()) {
+        showButtonBtnPress(nullptr);
+        barShownTime = 0;
+    }
+}
+
+// A win needs every foundation full with all cards at rest; a loss needs all cards at rest and
+// no legal move at all.
+void PWKPlayLayer::updateGameStates() {
+    if (operationController->gethistoryList().size() < 2) {
+        return;
+    }
+    bool moving = isCardMoving();
+    for (const auto& column : buildRegionList) {
+        moving = moving || column->checkCardsMoving();
+    }
+    bool won = isCardSteady();
+    for (const auto& foundation : stackRegionList) {
+        won = won && foundation->getcardList()->count() >= 13 && !foundation->checkCardsMoving();
+    }
+    GameApp& app = *GameApp::shared();
+    PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
+    if (won) {
+        resources->saveLastGame(std::string("NODATA"));
+        app.setplayTime(static_cast<std::int64_t>(elapsedTime));
+        gameWin();
+        isGameEnded = true;
+        return;
+    }
+    if (!moving && !hasLegalMove() && isCardSteady()) {
+        setRestorePoint();
+        if (!isGameCounted) {
+            resources->updateGameLoseRecord();
+            isGameCounted = true;
+        }
+        resources->saveLastGame(operationController->toString(), true);
+        gameLose();
+        isGameEnded = true;
+    }
+}
+
+void PWKPlayLayer::gameWin() {
+    askForScene(PWKGameWinLayer::scene(), false);
+}
+
+void PWKPlayLayer::gameLose() {
+    playTableSound(&PWKSound::playloseSound);
+    GameApp::shared()->setisGameOver(true);
+    for (engine::MenuItemImage* button : {showButtonItem.get(), pauseButton.get(), undoButton.get(),
+                                          hintButton.get()}) {
+        button->setEnabled(false);
+    }
+    GameApp::shared()->showOrCloseAdMob(false, {25, 0});
+    addChild(PWKGameLoseLayer::create(), loseLayerZOrder);
+}
+
+// Each mark fires once, on the first frame at or past it, whatever the frame rate.
+void PWKPlayLayer::clockAnimation() {
+    for (const ClockMark& mark : clockMarks) {
+        if (elapsedTime < mark.atMs || lastClockMark >= mark.atMs) {
+            continue;
+        }
+        lastClockMark = mark.atMs;
+        std::vector<engine::SpriteFrame> frames;
+        for (int i = 1; i <= mark.frameCount; ++i) {
+            if (auto texture = pictureTexture(mark.frames + std::to_string(i) + "_normal")) {
+                frames.push_back({texture, {{0, 0}, texture->pixelSize()}});
+            }
+        }
+        if (!frames.empty()) {
+            clockSprite->runAction(engine::animate(frames, mark.duration));
+        }
+        playTableSound(mark.sound);
+    }
+}
+
+// The picture the clock face has reached by the restored time; the marks already passed do not
+// fire again.
+void PWKPlayLayer::setClockFaceForTime() {
+    const char* picture = "play_bg_watch_normal";
+    lastClockMark = 0;
+    if (elapsedTime >= 1920035) {
+        picture = "play_60min_022_normal";
+    } else if (elapsedTime >= 1440035) {
+        picture = "play_45min_09_normal";
+    } else if (elapsedTime >= 960035) {
+        picture = "play_30min_09_normal";
+    } else if (elapsedTime >= 480035) {
+        picture = "play_15min_09_normal";
+    }
+    for (const ClockMark& mark : clockMarks) {
+        if (elapsedTime >= mark.atMs) {
+            lastClockMark = mark.atMs;
+        }
+    }
+    if (auto texture = pictureTexture(picture)) {
+        clockSprite->setTexture(texture);
+    }
+}

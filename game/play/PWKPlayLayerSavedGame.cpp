@@ -1,0 +1,197 @@
+// The table as text, the snapshots of the undo history, undo and continue.
+#include "game/play/PWKPlayLayer.h"
+
+#include "game/app/GameApp.h"
+#include "game/cards/TableContext.h"
+#include "game/play/TextTag.h"
+#include "game/resources/DecimalText.h"
+#include "game/resources/PWKResourceManager.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t snapshotParts = 18;
+constexpr std::size_t regionParts = 16;
+constexpr std::size_t movesPart = 16;
+constexpr std::size_t timePart = 17;
+
+const std::string noSavedGame = "NODATA";
+
+std::string regionText(const DrawableRegion* region) {
+    std::string text = region->toString();
+    return text.empty() ? "@" : text;
+}
+
+std::optional<int> readMoves(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return readDecimalPrefix(text);
+}
+
+std::optional<double> readTime(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::string PWKPlayLayer::getRestoreStringLayout() const {
+    std::string text;
+    for (DrawableRegion* region : allRegions()) {
+        if (!text.empty()) {
+            text += ';';
+        }
+        text += regionText(region);
+    }
+    return text;
+}
+
+std::string PWKPlayLayer::getRestoreString() const {
+    std::ostringstream time;
+    time << elapsedTime;
+    return getRestoreStringLayout() + ";" + std::to_string(GameApp::shared()->getplayStep()) + ";" +
+           time.str();
+}
+
+void PWKPlayLayer::setRestorePoint() {
+    removeHighlightedCardBg();
+    for (const auto& card : *pokerCardList) {
+        card->setisDark(false);
+    }
+    operationController->setisSnapshotting(true);
+    auto snapshot =
+        engine::makeRef<CardOperation>(RegionAll, OperationNone, engine::makeRef<TextTag>(getRestoreString()));
+    snapshot->settagType(3);
+    operationController->addOperation(snapshot.get());
+    operationController->setisSnapshotting(false);
+}
+
+std::string PWKPlayLayer::getCurrentStateString() {
+    return operationController->toString();
+}
+
+// Nothing to continue while the deal is under way or before it is recorded.
+void PWKPlayLayer::saveCurrentGame() {
+    bool playable = !operationController->getisDealing() &&
+                    operationController->gethistoryList().size() > 1;
+    PWKResourceManager::defaultResourceManager()->saveLastGame(
+        playable ? getCurrentStateString() : noSavedGame, playable && isGameCounted);
+}
+
+bool PWKPlayLayer::checkSubStrInString(const std::string& part, const std::string& whole) {
+    return whole.find(part) != std::string::npos;
+}
+
+// A snapshot comes from the saved game, which is outside input: it is used only if it has its
+// eighteen parts, holds every card of this deal exactly once, a move counter within int and a
+// finite time of zero or more.
+bool PWKPlayLayer::isUsableSnapshot(const std::vector<std::string>& parts) const {
+    if (parts.size() != snapshotParts || !readMoves(parts[movesPart]) || !readTime(parts[timePart])) {
+        return false;
+    }
+    std::set<int> seen;
+    for (std::size_t i = 0; i < regionParts; ++i) {
+        if (parts[i] == "@") {
+            continue;
+        }
+        for (const std::string& piece : PokerCard::componentByChar(parts[i].c_str(), ',')) {
+            int found = -1;
+            for (const auto& card : *pokerCardList) {
+                if (card->equels(piece)) {
+                    found = card->getiIndex();
+                    break;
+                }
+            }
+            if (found < 0 || !seen.insert(found).second) {
+                return false;
+            }
+        }
+    }
+    return seen.size() == pokerCardList->count();
+}
+
+bool PWKPlayLayer::restoreLastPoint() {
+    GameApp& app = *GameApp::shared();
+    app.setisGameOver(false);
+    isGameEnded = false;
+    app.setisLoseContinue(false);
+
+    std::string layout = getRestoreStringLayout();
+    auto textOf = [](CardOperation* operation) -> const std::string* {
+        auto* tag = operation ? dynamic_cast<const TextTag*>(operation->gettag()) : nullptr;
+        return tag ? &tag->text : nullptr;
+    };
+    engine::RefPtr<CardOperation> snapshot = operationController->rollBack(false);
+    // Skip the snapshots that show the table as it is (the newest always does after a move, and
+    // a pause adds one more): stop at the first that differs, or when the roll-back gives the
+    // same kept snapshot again.
+    while (textOf(snapshot.get()) && checkSubStrInString(layout, *textOf(snapshot.get()))) {
+        engine::RefPtr<CardOperation> older = operationController->rollBack(false);
+        if (!older || older == snapshot) {
+            break;
+        }
+        snapshot = older;
+    }
+    const std::string* text = textOf(snapshot.get());
+    if (text && !checkSubStrInString(layout, *text)) {
+        auto parts = PokerCard::componentByChar(text->c_str(), ';');
+        if (isUsableSnapshot(parts)) {
+            restoreTable(parts);
+            return true;
+        }
+    }
+    isContinueGame = false;
+    return false;
+}
+
+void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts) {
+    GameApp& app = *GameApp::shared();
+    auto current = PokerCard::componentByChar(getRestoreStringLayout().c_str(), ';');
+    for (std::size_t i = 0; i < buildRegionList.size(); ++i) {
+        if (i < current.size() && parts[i] == current[i]) {
+            continue;
+        }
+        PWKBuildRegion* column = buildRegionList[i].get();
+        column->load(pokerCardList.get(), parts[i]);
+        buildCardLists[i] = column->getcardList();
+        for (const auto& card : *column->getcardList()) {
+            if (card->getisShow()) {
+                swithLastCardToTop(card.get());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < transRegionList.size(); ++i) {
+        transRegionList[i]->load(pokerCardList.get(), parts[columnCount + i]);
+    }
+    for (std::size_t i = 0; i < stackRegionList.size(); ++i) {
+        stackRegionList[i]->load(pokerCardList.get(), parts[columnCount + cellCount + i]);
+    }
+    for (const auto& card : *pokerCardList) {
+        card->setisSelected(false);
+    }
+    if (isUndoRequested) {
+        countTableMove();
+    } else {
+        app.setplayStep(*readMoves(parts[movesPart]));
+        elapsedTime = *readTime(parts[timePart]);
+    }
+    isContinueGame = false;
+    movingCardGroup->dump();
+    reLayoutCards();
+    setRestorePoint();
+}
