@@ -138,6 +138,7 @@ public:
     PWKOperationController* getoperationController() const { return operationController.get(); }
     bool getisGameEnded() const { return isGameEnded; }
     double getelapsedTime() const { return elapsedTime; }
+    void setelapsedTime(double ms) { elapsedTime = ms; }
     bool getisContinueGame() const { return isContinueGame; }
     int getdealIndex() const { return dealIndex; }
     CardList* getpokerCardList() const { return pokerCardList.get(); }

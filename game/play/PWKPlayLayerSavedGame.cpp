@@ -190,6 +190,8 @@ void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts) {
         app.setplayStep(*readMoves(parts[movesPart]));
         elapsedTime = *readTime(parts[timePart]);
     }
+    // A restored table is a dealt table: the following ticks must not deal again.
+    dealIndex = static_cast<int>(pokerCardList->count());
     isContinueGame = false;
     movingCardGroup->dump();
     reLayoutCards();

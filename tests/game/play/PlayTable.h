@@ -60,9 +60,12 @@ protected:
 
     void frames(int n) { world.driver().runFrames(n); }
     // One frame first: an undo or a restore starts the cards on the next tick.
+    // Stops when the play screen is gone (a won game).
     void settle() {
         frames(1);
-        for (int i = 0; i < 600 && current().isCardMoving(); ++i) {
+        PWKPlayLayer* play = nullptr;
+        for (int i = 0; i < 600 && (play = playIn(director().runningScene())) && play->isCardMoving();
+             ++i) {
             frames(1);
         }
         frames(1);
