@@ -53,11 +53,10 @@ TEST_F(PlaySavedGame, PauseQuitAndContinueGiveTheSameTableMovesAndTime) {
     ASSERT_EQ(moves(), 1);
     std::string table = play.getRestoreStringLayout();
     play.pausePress(nullptr);
+    double time = play.getelapsedTime();
     frames(1);
     EXPECT_TRUE(world.app().getisDisplayContinue());
-    std::string text = saved(resources());
-    EXPECT_NE(text, "NODATA");
-    double time = play.getelapsedTime();
+    EXPECT_NE(saved(resources()), "NODATA");
 
     PWKPlayLayer& again = open(5, true);
     frames(1);
