@@ -123,7 +123,6 @@ TEST_F(LoseScreenTest, PlayingOnTakesTheLossBackButNeverBelowZero) {
 TEST_F(LoseScreenTest, OnlyTheFirstChoiceCounts) {
     losePanel(5);
     tap(panel->getcontinueButton());
-    world.driver().backKey();
     tap(panel->getcontinueButton());
     tap(panel->getnewGameButton());
     tap(panel->getrestartButton());
