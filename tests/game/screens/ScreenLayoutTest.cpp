@@ -10,13 +10,15 @@
 #include "game/screens/PWKGamePauseLayer.h"
 #include "game/screens/PWKGameWinLayer.h"
 
-#include "engine/render/GlCanvas.h"
-#include "engine/render/OffscreenContext.h"
+#include "hosts/script/Screenshotter.h"
+
+#include "engine/render/Image.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,62 +121,53 @@ TEST(ScreenLayout, ButtonsStayInsideTheWindowAndApart) {
     }
 }
 
+// The running scene drawn by the script host's screenshotter, and read back.
 class Picture {
 public:
     explicit Picture(engine::Director& director) : director_(director) {}
-    bool open(std::string* error) {
-        engine::Size size = director_.winSize();
-        context_ = engine::OffscreenContext::create(static_cast<int>(size.width),
-                                                    static_cast<int>(size.height), error);
-        if (context_) {
-            canvas_ = std::make_unique<engine::GlCanvas>();
+    bool draw(const std::string& file, std::string* error) {
+        if (!shooter_.write(director_, file, error)) {
+            return false;
         }
-        return context_ != nullptr;
-    }
-    void draw() {
-        context_->bind();
-        canvas_->renderScene(director_, 1);
-        pixels_ = context_->readPixels();
+        image_ = engine::decodeImageFile(file);
+        return image_.has_value();
     }
     // The pixel at a world point (y up).
     std::vector<int> at(engine::Point p) const {
         int x = static_cast<int>(p.x);
-        int y = context_->height() - 1 - static_cast<int>(p.y);
-        std::size_t i = (static_cast<std::size_t>(y) * context_->width() + x) * 4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+        int y = image_->height - 1 - static_cast<int>(p.y);
+        std::size_t i = (static_cast<std::size_t>(y) * image_->width + x) * 4;
+        return {image_->rgba[i], image_->rgba[i + 1], image_->rgba[i + 2]};
     }
-    bool save(const std::string& path) const { return context_->writePng(path); }
 
 private:
     engine::Director& director_;
-    std::unique_ptr<engine::OffscreenContext> context_;
-    std::unique_ptr<engine::GlCanvas> canvas_;
-    std::vector<std::uint8_t> pixels_;
+    hosts::Screenshotter shooter_;
+    std::optional<engine::Image> image_;
 };
 
 TEST(ScreenDrawing, EveryButtonShowsWhereItStands) {
-    const char* folder = std::getenv("TABLEAU_SCREEN_PNG_DIR");
+    testing_world::TemporaryFolder scratch;
+    const char* wanted = std::getenv("TABLEAU_SCREEN_PNG_DIR");
+    std::string folder = wanted ? wanted : scratch.path().string();
     for (const Window& window : {windows[0], windows[1]}) {
         for (const Build& build : screens()) {
             ScreenOnWindow world(window.size);
-            Picture picture(world.director());
-            std::string error;
-            if (!picture.open(&error)) {
-                GTEST_SKIP() << "no offscreen GL ES 2 context on this machine: " << error;
-            }
             Shown shown = build(world);
             SCOPED_TRACE(shown.name + " on " + window.name);
-            picture.draw();
-            if (folder) {
-                EXPECT_TRUE(picture.save(std::string(folder) + "/screens-" + shown.name + "-" +
-                                         window.name + ".png"));
+            Picture picture(world.director());
+            std::string error;
+            if (!picture.draw(folder + "/screens-" + shown.name + "-" + window.name + ".png",
+                              &error)) {
+                GTEST_SKIP() << "no picture of the screen: " << error;
             }
             std::vector<std::vector<int>> withButtons;
             for (engine::MenuItemImage* button : shown.groups.front()) {
                 withButtons.push_back(picture.at(ScreenFixture::centreOf(button)));
                 button->setVisible(false);
             }
-            picture.draw();
+            ASSERT_TRUE(picture.draw(scratch.path().string() + "/without-buttons.png", &error))
+                << error;
             for (std::size_t i = 0; i < withButtons.size(); ++i) {
                 EXPECT_NE(picture.at(ScreenFixture::centreOf(shown.groups.front()[i])),
                           withButtons[i])
