@@ -21,7 +21,8 @@ using State = SettingsFile::State;
 // A prepared statement, finalized when the use ends however it ends.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : code_(sqlite3_prepare_v2(db, sql, -1, &s_, nullptr)) {}
+    Statement(sqlite3* db, const char* sql)
+        : code_(sqlite3_prepare_v2(db, sql, -1, &s_, nullptr)) {}
     ~Statement() { sqlite3_finalize(s_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -79,7 +80,8 @@ StoredValue readValue(sqlite3_stmt* row, int column) {
     value.number = sqlite3_column_int64(row, column);
     if (value.type == SQLITE_TEXT) {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        value.text.assign(chars ? chars : "", static_cast<size_t>(sqlite3_column_bytes(row, column)));
+        value.text.assign(chars ? chars : "",
+                          static_cast<size_t>(sqlite3_column_bytes(row, column)));
     }
     return value;
 }
@@ -91,7 +93,8 @@ int collectRows(sqlite3_stmt* statement, StoredValues& values) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         StoredValue value = readValue(statement, 2);
         value.kind = sqlite3_column_int64(statement, 1);
-        values[std::string(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)))] =
+        values[std::string(key ? key : "",
+                           static_cast<size_t>(sqlite3_column_bytes(statement, 0)))] =
             std::move(value);
     }
     return rc;
@@ -107,8 +110,8 @@ int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
 SettingsFile::Opened SettingsFile::open(const std::filesystem::path& path) {
     Opened opened;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<SettingsFile> file(new SettingsFile(db, path));
     if (rc != SQLITE_OK) {
         opened.state = file->classify(rc, opened.reason);

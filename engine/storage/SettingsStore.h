@@ -23,7 +23,8 @@ public:
 
     virtual int getInt(const std::string& key, int defaultValue) const = 0;
     virtual bool getBool(const std::string& key, bool defaultValue) const = 0;
-    virtual std::string getString(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual std::string getString(const std::string& key,
+                                  const std::string& defaultValue) const = 0;
     virtual bool contains(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setBool(const std::string& key, bool value) = 0;

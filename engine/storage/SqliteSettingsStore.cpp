@@ -178,7 +178,8 @@ bool SqliteSettingsStore::getBool(const std::string& key, bool defaultValue) con
 std::string SqliteSettingsStore::getString(const std::string& key,
                                            const std::string& defaultValue) const {
     const auto it = values_.find(key);
-    if (it == values_.end() || it->second.kind != static_cast<long long>(StoredValue::Kind::String) ||
+    if (it == values_.end() ||
+        it->second.kind != static_cast<long long>(StoredValue::Kind::String) ||
         it->second.type != SQLITE_TEXT) {
         return defaultValue;
     }
