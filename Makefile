@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan test-clang bench contact-sheet deps configure clean
+.PHONY: run test test-asan test-clang reliability bench contact-sheet deps configure clean
 
 deps:
 	./scripts/install-deps
@@ -30,6 +30,11 @@ test-clang: deps
 	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The kill trials at full count (CTest runs a few of them).
+reliability: configure
+	cmake --build $(BUILD) -j $(JOBS) --target store_kill_trials
+	./$(BUILD)/tests/reliability/store_kill_trials --trials 1000
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
