@@ -1,6 +1,7 @@
 #include "hosts/desktop/DesktopProgram.h"
 
 #include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/StreamLogSink.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "hosts/common/DataDirectory.h"
@@ -60,6 +61,8 @@ int runWindow(DesktopWindow& window, const HostOptions& options,
 
 int runDesktopProgram(const std::vector<std::string>& args,
                       const ApplicationFactory& makeApplication, std::ostream& err) {
+    engine::StreamLogSink logSink(err);
+    engine::ScopedLogSink installedLog(&logSink);
     ParsedOptions parsed = parseHostOptions(args, {800, 480});
     if (!parsed.error.empty() || !parsed.options.positional.empty()) {
         err << "tableau: "
