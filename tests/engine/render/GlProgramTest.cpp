@@ -1,7 +1,7 @@
 #include "engine/render/GlProgram.h"
 
 #include "engine/base/LogRecorder.h"
-#include "engine/render/OffscreenContext.h"
+#include "hosts/offscreen/OffscreenContext.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,12 @@ class GlProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        context_ = OffscreenContext::create(8, 8, &error);
+        context_ = hosts::OffscreenContext::create(8, 8, &error);
         if (!context_) {
             GTEST_SKIP() << "no offscreen GL ES 2 context on this machine: " << error;
         }
     }
-    std::unique_ptr<OffscreenContext> context_;
+    std::unique_ptr<hosts::OffscreenContext> context_;
 };
 
 TEST_F(GlProgramTest, TheCanvasProgramBuildsWithoutAWord) {
