@@ -12,7 +12,7 @@ namespace solver {
 // first reached it. Positions are numbered in the order they were added; an open-addressing
 // index finds a key's number. Grows on demand up to a fixed number of positions.
 class PositionTable {
-  public:
+public:
     struct Entry {
         Board::Key key;
         std::uint32_t parent;
@@ -39,7 +39,7 @@ class PositionTable {
     std::size_t bytes() const;
     bool full() const { return full_; }
 
-  private:
+private:
     // Entries live in fixed chunks so that growing never copies them or doubles the memory.
     static constexpr std::size_t chunkSize = 1 << 14;
 

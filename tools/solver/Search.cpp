@@ -40,7 +40,10 @@ std::optional<Entry> Search::expand(std::uint32_t number) {
     candidateSteps(board, maxCells_, steps_);
     for (const Step& step : steps_) {
         Board next = board;
-        Entry entry{{}, number, static_cast<std::uint16_t>(depth), carriedCard(board, step),
+        Entry entry{{},
+                    number,
+                    static_cast<std::uint16_t>(depth),
+                    carriedCard(board, step),
                     ontoCode(board, step.move)};
         next.apply(step);
         next.collectSafeCards(nullptr);

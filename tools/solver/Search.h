@@ -16,7 +16,7 @@ namespace solver {
 // position is its estimate plus depthWeight for every step taken to reach it, so a longer way to
 // a position that looks as good is tried later and solutions stay short.
 class Search {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
 
     Search(const Board& start, const Weights& weights, int depthWeight, std::size_t capacity,
@@ -26,7 +26,7 @@ class Search {
     // or the deadline passed.
     Solution run();
 
-  private:
+private:
     // Kept small: the open list holds about one of these per stored position.
     struct Open {
         std::int32_t priority;
