@@ -54,17 +54,23 @@ constexpr Attempt attempts[] = {
     {nextCards, 2, 30'000},
     {lowestFirst, 2, 30'000},
     {homeFirst, 2, 30'000},
+    {balanced, 6, 30'000},
+    // Counting the steps more widens the search: slower, but it finds its way out of the traps
+    // that hold the searches above.
+    {balanced, 6, 150'000},
+    {balanced, 8, 150'000},
     {balanced, 4, 150'000},
     {orderFirst, 3, 150'000},
     {looseRuns, 1, 150'000},
     {cellsDear, 2, 150'000},
     {homeward, 4, 150'000},
     // Then all the room there is: these also prove the deals that cannot be won.
+    {balanced, 8, all},
     {balanced, 4, all},
     {homeFirst, 2, all},
     {columnsOpen, 2, all},
     {homeward, 4, all},
-    {cellsFree, 0, all},
+    {balanced, 12, all},
 };
 
 Clock::time_point deadlineOf(double maxSeconds) {
