@@ -2,6 +2,8 @@
 
 #include "game/play/TextTag.h"
 
+#include "engine/base/LogRecorder.h"
+
 #include <algorithm>
 #include <set>
 
@@ -144,9 +146,14 @@ TEST_P(PlayDamagedSave, StartsCleanWithEveryCardOnce) {
 
     PWKPlayLayer& fresh = dealt(13);
     std::string dealtTable = fresh.getRestoreStringLayout();
+    engine::LogRecorder log;
+    engine::ScopedLogSink recording(&log);
     PWKPlayLayer& again = open(13, true);
     frames(80);
     settle();
+    if (damage.part >= 0) {
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "starts afresh")) << damage.what;
+    }
     expectEveryCardOnce(again);
     EXPECT_EQ(again.getRestoreStringLayout(), dealtTable) << damage.what;
     EXPECT_EQ(moves(), 0);
