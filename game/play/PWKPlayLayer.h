@@ -180,6 +180,7 @@ private:
     void startCleanGame();
     void clearTable();
     void putIntoMovingGroup(CardOperation* operation);
+    void endPlayingOn();
     bool placeOnFoundation(PWKStackRegion* foundation, CardList* cards);
     bool placeInCell(PWKTransRegion* cell, CardList* cards);
     bool placeInColumn(PWKBuildRegion* column, CardList* cards);
