@@ -244,6 +244,22 @@ TEST_F(PlayMoves, UndoIsRefusedWhileCardsFly) {
     EXPECT_EQ(play.getbuildRegionList()[1]->getcardList()->last(), find("6H"));
 }
 
+TEST_F(PlayMoves, PausingDropsThePickedUpCards) {
+    PWKPlayLayer& play = dealt();
+    arrange({"KS", "7C", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "", "8D", "9S"});
+    tap(at("6H"));
+    ASSERT_EQ(play.getmovingCardGroup()->getcardList()->count(), 1u);
+    play.pausePress(nullptr);
+    EXPECT_TRUE(play.getmovingCardGroup()->getcardList()->empty());
+    frames(1);
+    director().popScene();
+    frames(1);
+    pauseBetweenTaps();
+    tap(regionPoint(RegionTrans2));
+    settle();
+    EXPECT_EQ(moves(), 0) << "a tap after the pause moves nothing";
+}
+
 TEST_F(PlayMoves, TouchesDuringTheDealDoNothing) {
     PWKPlayLayer& play = open();
     frames(30);
