@@ -19,6 +19,10 @@ void HeadlessDriver::runFrames(int frames) {
     }
 }
 
+void HeadlessDriver::idleFrames(int frames) {
+    clock_.advanceSeconds(frames * director_.animationInterval());
+}
+
 void HeadlessDriver::runSeconds(double seconds) {
     double interval = director_.animationInterval();
     int frames = interval > 0 ? static_cast<int>(std::llround(seconds / interval)) : 1;

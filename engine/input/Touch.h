@@ -18,6 +18,7 @@ struct Touch {
 struct TouchPoint {
     int id = 0;
     Point location;
+    friend bool operator==(const TouchPoint&, const TouchPoint&) = default;
 };
 
 // Every finger that changed in one event of the screen, as a phone reports them together.

@@ -169,6 +169,14 @@ void TouchDispatcher::touchesCancelled(const TouchPoints& points) {
     finish(points, Phase::Cancelled);
 }
 
+void TouchDispatcher::cancelAll() {
+    TouchPoints down;
+    for (const auto& [id, entry] : touches_) {
+        down.push_back({id, entry.touch.location});
+    }
+    finish(down, Phase::Cancelled);
+}
+
 void TouchDispatcher::finish(const TouchPoints& points, Phase phase) {
     std::vector<Touch> forSets;
     for (const TouchPoint& point : distinctFingers(points)) {

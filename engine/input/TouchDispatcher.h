@@ -46,6 +46,10 @@ public:
     void touchEnded(int id, Point location) { touchesEnded({{id, location}}); }
     void touchCancelled(int id, Point location) { touchesCancelled({{id, location}}); }
 
+    // Cancels every touch down, where it last was, as a phone does when the program leaves the
+    // screen.
+    void cancelAll();
+
     // Touches down now.
     std::size_t activeTouchCount() const { return touches_.size(); }
 

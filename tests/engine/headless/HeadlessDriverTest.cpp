@@ -23,6 +23,21 @@ TEST(HeadlessDriver, FramesAdvanceTheInstalledVirtualClock) {
     EXPECT_EQ(seen, (std::vector<std::int64_t>{500, 1000, 1500}));
 }
 
+TEST(HeadlessDriver, IdleFramesPassTimeButRunNoFrame) {
+    HeadlessDriver driver({480, 320});
+    int fired = 0;
+    RefPtr<Scene> scene = makeRef<Scene>();
+    scene->schedule("t", [&](float) { ++fired; });
+    driver.director().runWithScene(scene);
+    driver.runFrames(2);
+    driver.idleFrames(600);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(driver.director().frameCount(), 2);
+    EXPECT_EQ(driver.clock().monotonicMs(), 602 * 1000 / 60);
+    driver.runFrames(1);
+    EXPECT_EQ(fired, 3);
+}
+
 TEST(HeadlessDriver, UsesTheDirectorsIntervalAndWindowSize) {
     HeadlessDriver driver({800, 480});
     EXPECT_EQ(driver.director().winSize(), (Size{800, 480}));

@@ -291,5 +291,19 @@ TEST_F(TouchDispatcherTest, AnEventThatBeginsFingersStillDownCancelsThemAllFirst
     EXPECT_EQ(touches.activeTouchCount(), 3u);
 }
 
+TEST_F(TouchDispatcherTest, CancelAllEndsEveryTouchDownWhereItLastWas) {
+    auto claimant = probe("claimant");
+    auto set = probe("set");
+    targeted(claimant, 0, false);
+    standard(set);
+    touches.touchesBegan({{1, {1, 1}}, {2, {2, 2}}});
+    touches.touchMoved(2, {9, 9});
+    log.clear();
+    touches.cancelAll();
+    touches.touchEnded(1, {1, 1});
+    EXPECT_EQ(log, (Log{"claimant cancelled 1", "claimant cancelled 2", "set set-cancelled 1,2"}));
+    EXPECT_EQ(touches.activeTouchCount(), 0u);
+}
+
 } // namespace
 } // namespace engine
