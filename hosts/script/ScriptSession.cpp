@@ -21,6 +21,25 @@ ScriptSession::~ScriptSession() {
     services_.reset();
 }
 
+void ScriptSession::runFrames(long frames) {
+    if (background_) {
+        driver_->idleFrames(static_cast<int>(frames));
+    } else {
+        driver_->runFrames(static_cast<int>(frames));
+    }
+}
+
+void ScriptSession::enterBackground() {
+    background_ = true;
+    director().touchDispatcher().cancelAll();
+    application_->applicationDidEnterBackground();
+}
+
+void ScriptSession::enterForeground() {
+    background_ = false;
+    application_->applicationWillEnterForeground();
+}
+
 void ScriptSession::addStandardFields() {
     dump_.add("frame", [this] { return DumpRegistry::Json(director().frameCount()); });
     dump_.add("scene", [this] {
@@ -36,6 +55,7 @@ void ScriptSession::addStandardFields() {
     dump_.add("sounds", [this] {
         return DumpRegistry::Json(engine::RecordingAudio::startedSounds(audio_.takeEvents()));
     });
+    dump_.add("background", [this] { return DumpRegistry::Json(background_); });
 }
 
 } // namespace hosts

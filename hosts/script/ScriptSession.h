@@ -17,7 +17,10 @@ namespace hosts {
 // The program as the script host runs it: no window, a headless driver (virtual clock, one
 // frame = the Director's interval), the recording audio and host, the settings store in the
 // given data folder, and the application made and launched. The dump starts with the fields
-// "frame", "scene", "host" and "sounds"; more can be added through dump().
+// "frame", "scene", "host", "sounds" and "background"; more can be added through dump().
+//
+// Like a phone, the session runs no frames while the application is in the background: the
+// time passes on the clock, but the Director, its timers and its actions stand still.
 class ScriptSession {
 public:
     struct Setup {
@@ -35,6 +38,15 @@ public:
 
     // False when the application refused to launch.
     bool launched() const { return launched_; }
+
+    // Runs that many frames; in the background only their time passes.
+    void runFrames(long frames);
+    bool inBackground() const { return background_; }
+    // The activity pauses: the touches down are cancelled, as a phone does, then the
+    // application is told. Only from the foreground.
+    void enterBackground();
+    // The activity resumes: the application is told. Only from the background.
+    void enterForeground();
 
     engine::HeadlessDriver& driver() { return *driver_; }
     engine::Director& director() { return driver_->director(); }
@@ -55,6 +67,7 @@ private:
     std::unique_ptr<InstalledServices> services_;
     std::unique_ptr<engine::Application> application_;
     bool launched_ = false;
+    bool background_ = false;
     DumpRegistry dump_;
     Screenshotter screenshotter_;
 };
