@@ -45,6 +45,8 @@ void HeadlessDriver::touchCancel(Point location, int id) {
     director_.touchDispatcher().touchCancelled(id, location);
 }
 
-void HeadlessDriver::backKey() { director_.backKey(); }
+void HeadlessDriver::backKey() {
+    director_.backKey();
+}
 
 } // namespace engine

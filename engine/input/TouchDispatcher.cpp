@@ -54,8 +54,8 @@ TouchPoints distinctFingers(const TouchPoints& points) {
 
 } // namespace
 
-void TouchDispatcher::addTargeted(TargetedTouchDelegate* delegate, RefCounted* owner,
-                                  int priority, bool swallows) {
+void TouchDispatcher::addTargeted(TargetedTouchDelegate* delegate, RefCounted* owner, int priority,
+                                  bool swallows) {
     if (!delegate) {
         return;
     }
@@ -163,7 +163,9 @@ void TouchDispatcher::touchesMoved(const TouchPoints& points) {
     toStandard(forSets, Phase::Moved);
 }
 
-void TouchDispatcher::touchesEnded(const TouchPoints& points) { finish(points, Phase::Ended); }
+void TouchDispatcher::touchesEnded(const TouchPoints& points) {
+    finish(points, Phase::Ended);
+}
 
 void TouchDispatcher::touchesCancelled(const TouchPoints& points) {
     finish(points, Phase::Cancelled);

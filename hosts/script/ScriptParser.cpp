@@ -224,8 +224,8 @@ bool ScriptParser::addLine(std::string_view text, std::vector<ScriptStep>& steps
     }
     if (command == "together") {
         if (block_) {
-            return fail(line_, "together inside the together of line " +
-                                   std::to_string(block_->line));
+            return fail(line_,
+                        "together inside the together of line " + std::to_string(block_->line));
         }
         block_ = Block{line_, std::nullopt};
         return true;
@@ -264,8 +264,8 @@ std::string ScriptParser::addToBlock(std::vector<ScriptStep> made) {
     }
     ScriptStep& event = *block_->event;
     if (step.kind != event.kind) {
-        return std::string("together wants touches of one kind: this is ") +
-               touchName(step.kind) + ", the first was " + touchName(event.kind);
+        return std::string("together wants touches of one kind: this is ") + touchName(step.kind) +
+               ", the first was " + touchName(event.kind);
     }
     const engine::TouchPoint& finger = step.touches.front();
     for (const engine::TouchPoint& named : event.touches) {

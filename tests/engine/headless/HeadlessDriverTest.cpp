@@ -14,7 +14,8 @@ TEST(HeadlessDriver, FramesAdvanceTheInstalledVirtualClock) {
     EXPECT_EQ(&Clock::current(), &driver.clock());
     std::vector<std::int64_t> seen;
     RefPtr<Scene> scene = makeRef<Scene>();
-    scene->schedule("t", [&](float) { seen.push_back(Clock::current().monotonicMs()); }, 0.5f);
+    scene->schedule(
+        "t", [&](float) { seen.push_back(Clock::current().monotonicMs()); }, 0.5f);
     driver.director().runWithScene(scene);
     driver.runSeconds(1.5);
     EXPECT_EQ(driver.director().frameCount(), 90);

@@ -1,6 +1,6 @@
+#include "engine/input/TouchDispatcher.h"
 #include "engine/base/RefCounted.h"
 #include "engine/base/RefPtr.h"
-#include "engine/input/TouchDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +110,8 @@ TEST_F(TouchDispatcherTest, UnclaimedTouchReachesTheSetHandlers) {
     touches.touchBegan(0, {1, 1});
     touches.touchMoved(0, {2, 2});
     touches.touchCancelled(0, {2, 2});
-    EXPECT_EQ(log, (Log{"menu began 0", "set set-began 0", "set set-moved 0",
-                        "set set-cancelled 0"}));
+    EXPECT_EQ(log,
+              (Log{"menu began 0", "set set-began 0", "set set-moved 0", "set set-cancelled 0"}));
 }
 
 TEST_F(TouchDispatcherTest, NonSwallowingClaimantLetsOthersSeeTheTouch) {
@@ -237,10 +237,10 @@ TEST_F(TouchDispatcherTest, AnEventOfTwoFingersIsOneSetAndTwoSingleTouches) {
     touches.touchesBegan({{1, {10, 10}}, {2, {50, 50}}});
     touches.touchesMoved({{1, {12, 12}}, {2, {52, 52}}});
     touches.touchesEnded({{2, {52, 52}}, {1, {12, 12}}});
-    EXPECT_EQ(log, (Log{"claimant began 1", "picky began 1", "claimant began 2", "picky began 2",
-                        "set set-began 1,2", "claimant moved 1", "claimant moved 2",
-                        "set set-moved 1,2", "claimant ended 2", "claimant ended 1",
-                        "set set-ended 2,1"}));
+    EXPECT_EQ(log,
+              (Log{"claimant began 1", "picky began 1", "claimant began 2", "picky began 2",
+                   "set set-began 1,2", "claimant moved 1", "claimant moved 2", "set set-moved 1,2",
+                   "claimant ended 2", "claimant ended 1", "set set-ended 2,1"}));
     EXPECT_EQ(touches.activeTouchCount(), 0u);
 }
 

@@ -70,16 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"drag 0 0 80 0", {drag(0, {0, 0}, {80, 0}, 8)}},
         GoodLine{"finger 3 down 1 2", {touch(Kind::Down, 1, 2, 1, 3)}},
         GoodLine{"finger 0 up 1 2", {touch(Kind::Up, 1, 2)}},
-        GoodLine{"finger 9 tap 7 8",
-                 {touch(Kind::Down, 7, 8, 1, 9), frames(1), touch(Kind::Up, 7, 8, 1, 9),
-                  frames(1)}},
+        GoodLine{
+            "finger 9 tap 7 8",
+            {touch(Kind::Down, 7, 8, 1, 9), frames(1), touch(Kind::Up, 7, 8, 1, 9), frames(1)}},
         GoodLine{"finger 2 drag 0 0 20 40 2", {drag(2, {0, 0}, {20, 40}, 2)}},
         // A together block is one event of its fingers, in their order, from its first line.
         GoodLine{"together\n  finger 1 move 5 6\n  move 1 2\nend",
                  {touches(Kind::Move, {{1, {5, 6}}, {0, {1, 2}}})}},
-        GoodLine{"frames 1\ntogether # both\ndown 1 2\n\nfinger 4 down 3 4\nend\ndump",
-                 {frames(1), touches(Kind::Down, {{0, {1, 2}}, {4, {3, 4}}}, 2),
-                  bare(Kind::Dump, 7)}},
+        GoodLine{
+            "frames 1\ntogether # both\ndown 1 2\n\nfinger 4 down 3 4\nend\ndump",
+            {frames(1), touches(Kind::Down, {{0, {1, 2}}, {4, {3, 4}}}, 2), bare(Kind::Dump, 7)}},
         GoodLine{"together\nfinger 2 up 1 1\nend", {touch(Kind::Up, 1, 1, 1, 2)}},
         GoodLine{"back", {bare(Kind::Back)}}, GoodLine{"background", {bare(Kind::Background)}},
         GoodLine{"foreground", {bare(Kind::Foreground)}}, GoodLine{"dump", {bare(Kind::Dump)}},
@@ -91,9 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A script's memory grows with its length, whatever its lines ask for: 64 KB of the longest
 // drags once took gigabytes before the first step ran.
 TEST(ScriptParser, EveryLineMakesAHandfulOfStepsAtMost) {
-    const std::vector<std::string> heaviest = {
-        "drag 0 0 479 319 10000", "finger 9 drag 0 0 1 1 10000", "frames 1000000",
-        "wait 16666", "tap 1 1", "finger 1 tap 1 1"};
+    const std::vector<std::string> heaviest = {"drag 0 0 479 319 10000",
+                                               "finger 9 drag 0 0 1 1 10000",
+                                               "frames 1000000",
+                                               "wait 16666",
+                                               "tap 1 1",
+                                               "finger 1 tap 1 1"};
     for (const std::string& line : heaviest) {
         std::string text;
         int lines = 0;
@@ -173,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"\n\n  quit 1 # late", 3, "quit takes nothing"},
         BadLine{"finger 10 down 1 2", 1, "finger wants a finger from 0 to 9"},
         BadLine{"finger -1 down 1 2", 1, "finger wants"}, BadLine{"finger 1", 1, "finger wants"},
-        BadLine{"finger down 1 2", 1, "finger wants"},
-        BadLine{"finger 1 dump", 1, "finger wants"},
+        BadLine{"finger down 1 2", 1, "finger wants"}, BadLine{"finger 1 dump", 1, "finger wants"},
         BadLine{"finger 1 finger 2 down 1 2", 1, "finger wants"},
         BadLine{"finger 1 down 1", 1, "down wants two numbers"},
         BadLine{"together\ndown 1 2", 1, "together has no end"},

@@ -63,11 +63,11 @@ TEST_F(ScriptSessionTest, TouchesReachTheSceneInWindowPointsBetweenTheRightFrame
     ASSERT_TRUE(session_.launched());
     EXPECT_EQ(run("frames 2\ntap 10 20\ndrag 0 0 40 80 4\ndown 1 2\nmove 3 4\nup 5 6\n"),
               ScriptRunner::kDone);
-    EXPECT_EQ(setsOnly(app().log->events),
-              (std::vector<std::string>{"down 10,20 @2", "up 10,20 @3", "down 0,0 @4",
-                                        "move 10,20 @4", "move 20,40 @5", "move 30,60 @6",
-                                        "move 40,80 @7", "up 40,80 @8", "down 1,2 @8",
-                                        "move 3,4 @8", "up 5,6 @8"}));
+    EXPECT_EQ(
+        setsOnly(app().log->events),
+        (std::vector<std::string>{"down 10,20 @2", "up 10,20 @3", "down 0,0 @4", "move 10,20 @4",
+                                  "move 20,40 @5", "move 30,60 @6", "move 40,80 @7", "up 40,80 @8",
+                                  "down 1,2 @8", "move 3,4 @8", "up 5,6 @8"}));
     EXPECT_EQ(session_.director().frameCount(), 8);
 }
 
@@ -116,9 +116,9 @@ TEST_F(ScriptSessionTest, GoingToTheBackgroundCancelsTheTouchesDown) {
     ASSERT_EQ(run("together\ndown 1 1\nfinger 1 down 2 2\nend\nfinger 1 move 3 3\n"
                   "background\nforeground\nup 1 1\n"),
               ScriptRunner::kDone);
-    EXPECT_EQ(setsOnly(app().log->events),
-              (std::vector<std::string>{"down 1,1 1:2,2 @0", "move 1:3,3 @0",
-                                        "cancel 1,1 1:3,3 @0"}));
+    EXPECT_EQ(
+        setsOnly(app().log->events),
+        (std::vector<std::string>{"down 1,1 1:2,2 @0", "move 1:3,3 @0", "cancel 1,1 1:3,3 @0"}));
 }
 
 struct RefusedLine {
@@ -168,7 +168,8 @@ TEST_F(ScriptSessionTest, DumpIsOneJsonObjectOfWhatHappenedSinceTheLastDump) {
     std::vector<nlohmann::json> lines = dumps();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
-              nlohmann::json::parse(R"({"frame": 0, "scene": ["ColourLayer", "TouchLogLayer", "SingleTouchLayer"],
+              nlohmann::json::parse(
+                  R"({"frame": 0, "scene": ["ColourLayer", "TouchLogLayer", "SingleTouchLayer"],
         "host": ["setAdmobTop"], "sounds": ["launch.ogg"], "background": false})"));
     EXPECT_EQ(lines[1]["frame"], 3);
     EXPECT_EQ(lines[1]["host"], nlohmann::json::array());
@@ -183,7 +184,8 @@ TEST_F(ScriptSessionTest, AddedDumpFieldsFollowTheStandardOnes) {
     for (const auto& item : line.items()) {
         names.push_back(item.key());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"frame", "scene", "host", "sounds", "background", "extra"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"frame", "scene", "host", "sounds", "background",
+                                               "extra"}));
     EXPECT_EQ(line["extra"], "text with \"quotes\"\n");
 }
 

@@ -97,8 +97,8 @@ public:
         engine::Director& director = *engine::Director::current();
         engine::Size size = director.winSize();
         auto scene = engine::makeRef<engine::Scene>();
-        auto band = engine::makeRef<engine::ColourLayer>(
-            engine::Colour4{255, 0, 0, 255}, engine::Size{size.width, size.height / 2});
+        auto band = engine::makeRef<engine::ColourLayer>(engine::Colour4{255, 0, 0, 255},
+                                                         engine::Size{size.width, size.height / 2});
         band->schedule("count", [this](float) { ++bandFrames; });
         band->runAction(engine::moveBy(100, {6000, 0}));
         this->band = band.get();
