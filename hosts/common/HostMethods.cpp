@@ -12,4 +12,16 @@ bool isHostMethod(const std::string& method, const std::string& signature) {
     return signature == "()V" && std::find(methods.begin(), methods.end(), method) != methods.end();
 }
 
+std::string missingHostMethod(const std::string& hostClassPath, const std::string& classPath,
+                              const std::string& method, const std::string& signature) {
+    std::string asked = classPath + "." + method + signature;
+    if (classPath != hostClassPath) {
+        return "tableau: no host method " + asked + ": the host's class is " + hostClassPath + "\n";
+    }
+    if (!isHostMethod(method, signature)) {
+        return "tableau: no host method " + asked + "\n";
+    }
+    return {};
+}
+
 } // namespace hosts

@@ -4,9 +4,11 @@
 
 namespace hosts {
 
-bool DesktopHost::callStaticVoid(const std::string&, const std::string& method,
+bool DesktopHost::callStaticVoid(const std::string& classPath, const std::string& method,
                                  const std::string& signature) {
-    if (!isHostMethod(method, signature)) {
+    std::string missing = missingHostMethod(classPath_, classPath, method, signature);
+    if (!missing.empty()) {
+        log_ << missing << std::flush;
         return false;
     }
     if (method == "moreGame") {

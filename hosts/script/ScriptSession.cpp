@@ -5,12 +5,13 @@
 
 namespace hosts {
 
-ScriptSession::ScriptSession(const Setup& setup, const ApplicationFactory& makeApplication)
-    : store_(engine::SettingsStore::open(settingsFileIn(setup.dataDir))) {
+ScriptSession::ScriptSession(const Setup& setup, const HostedProgram& program)
+    : store_(engine::SettingsStore::open(settingsFileIn(setup.dataDir))),
+      host_(program.hostClassPath) {
     driver_ = std::make_unique<engine::HeadlessDriver>(setup.window);
     services_ = std::make_unique<InstalledServices>(
         InstalledServices::Parts{store_.get(), &audio_, &host_, setup.resources});
-    application_ = makeApplication();
+    application_ = program.makeApplication();
     launched_ = application_ && application_->applicationDidFinishLaunching();
     addStandardFields();
 }
@@ -52,6 +53,7 @@ void ScriptSession::addStandardFields() {
         return names;
     });
     dump_.add("host", [this] { return DumpRegistry::Json(host_.takeCalls()); });
+    dump_.add("hostClassPaths", [this] { return DumpRegistry::Json(host_.takeClassPaths()); });
     dump_.add("sounds", [this] {
         return DumpRegistry::Json(engine::RecordingAudio::startedSounds(audio_.takeEvents()));
     });

@@ -3,7 +3,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/storage/SettingsStore.h"
-#include "hosts/common/ApplicationFactory.h"
+#include "hosts/common/HostedProgram.h"
 #include "hosts/common/InstalledServices.h"
 #include "hosts/common/RecordingHost.h"
 #include "hosts/script/DumpRegistry.h"
@@ -17,7 +17,8 @@ namespace hosts {
 // The program as the script host runs it: no window, a headless driver (virtual clock, one
 // frame = the Director's interval), the recording audio and host, the settings store in the
 // given data folder, and the application made and launched. The dump starts with the fields
-// "frame", "scene", "host", "sounds" and "background"; more can be added through dump().
+// "frame", "scene", "host" (the host methods called), "hostClassPaths" (the classes they were
+// asked of), "sounds" and "background"; more can be added through dump().
 //
 // Like a phone, the session runs no frames while the application is in the background: the
 // time passes on the clock, but the Director, its timers and its actions stand still.
@@ -29,7 +30,7 @@ public:
         std::filesystem::path dataDir;
     };
 
-    ScriptSession(const Setup& setup, const ApplicationFactory& makeApplication);
+    ScriptSession(const Setup& setup, const HostedProgram& program);
     // Stops the scenes while the application still exists, then the application, then the
     // services it used.
     ~ScriptSession();

@@ -5,29 +5,56 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace hosts {
 namespace {
 
-TEST(RecordingHost, RecordsOnlyTheHostMethodsItFinds) {
-    RecordingHost host;
+TEST(RecordingHost, RecordsOnlyTheHostMethodsItFindsInItsOwnClass) {
+    std::ostringstream log;
+    RecordingHost host("org/example/App", log);
     struct Call {
+        const char* classPath;
         const char* method;
         const char* signature;
         bool found;
     };
-    const Call calls[] = {{"setAdmobBottom", "()V", true}, {"setAdmobTop", "()V", true},
-                          {"setAdmobGone", "()V", true},   {"moreGame", "()V", true},
-                          {"rate", "()V", true},           {"rate", "(I)V", false},
-                          {"openURL", "()V", false},       {"", "()V", false}};
+    const Call calls[] = {
+        {"org/example/App", "setAdmobBottom", "()V", true},
+        {"org/example/App", "setAdmobTop", "()V", true},
+        {"org/example/App", "setAdmobGone", "()V", true},
+        {"org/example/App", "moreGame", "()V", true},
+        {"org/example/App", "rate", "()V", true},
+        {"org/example/App", "rate", "(I)V", false},
+        {"org/example/App", "openURL", "()V", false},
+        {"org/example/App", "", "()V", false},
+        {"org/example/Other", "rate", "()V", false},
+        {"org/example/app", "rate", "()V", false},
+        {"", "rate", "()V", false},
+    };
     for (const Call& call : calls) {
-        EXPECT_EQ(host.callStaticVoid("org/example/App", call.method, call.signature), call.found)
-            << call.method << call.signature;
+        EXPECT_EQ(host.callStaticVoid(call.classPath, call.method, call.signature), call.found)
+            << call.classPath << '.' << call.method << call.signature;
     }
     EXPECT_EQ(host.takeCalls(), (std::vector<std::string>{"setAdmobBottom", "setAdmobTop",
                                                           "setAdmobGone", "moreGame", "rate"}));
+    EXPECT_EQ(
+        host.takeClassPaths(),
+        (std::vector<std::string>{"org/example/App", "org/example/Other", "org/example/app", ""}));
     EXPECT_TRUE(host.takeCalls().empty());
+    EXPECT_TRUE(host.takeClassPaths().empty());
+    // One line for each call it did not find, naming the class asked for and its own.
+    EXPECT_NE(log.str().find("tableau: no host method org/example/App.rate(I)V\n"),
+              std::string::npos)
+        << log.str();
+    EXPECT_NE(log.str().find("tableau: no host method org/example/Other.rate()V: the host's "
+                             "class is org/example/App\n"),
+              std::string::npos)
+        << log.str();
+    const std::string said = log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6);
 }
 
 TEST(TemporaryDirectory, IsFreshAndGoesAwayWithAllItHolds) {

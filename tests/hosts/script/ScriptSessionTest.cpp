@@ -21,7 +21,7 @@ protected:
     ScriptSessionTest()
         : dir_(TemporaryDirectory::create(&error_)),
           session_({{480, 320}, "/no/resources", dir_->path()},
-                   [] { return std::make_unique<ScriptTestApp>(); }) {}
+                   {[] { return std::make_unique<ScriptTestApp>(); }, ScriptTestApp::kClassPath}) {}
 
     ScriptTestApp& app() { return static_cast<ScriptTestApp&>(session_.application()); }
 
@@ -170,7 +170,8 @@ TEST_F(ScriptSessionTest, DumpIsOneJsonObjectOfWhatHappenedSinceTheLastDump) {
     EXPECT_EQ(lines[0],
               nlohmann::json::parse(
                   R"({"frame": 0, "scene": ["ColourLayer", "TouchLogLayer", "SingleTouchLayer"],
-        "host": ["setAdmobTop"], "sounds": ["launch.ogg"], "background": false})"));
+        "host": ["setAdmobTop"], "hostClassPaths": ["org/example/Host"], "sounds": ["launch.ogg"],
+        "background": false})"));
     EXPECT_EQ(lines[1]["frame"], 3);
     EXPECT_EQ(lines[1]["host"], nlohmann::json::array());
     EXPECT_EQ(lines[1]["sounds"], nlohmann::json::array());
@@ -184,8 +185,8 @@ TEST_F(ScriptSessionTest, AddedDumpFieldsFollowTheStandardOnes) {
     for (const auto& item : line.items()) {
         names.push_back(item.key());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"frame", "scene", "host", "sounds", "background",
-                                               "extra"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"frame", "scene", "host", "hostClassPaths", "sounds",
+                                               "background", "extra"}));
     EXPECT_EQ(line["extra"], "text with \"quotes\"\n");
 }
 
@@ -220,6 +221,33 @@ TEST_F(ScriptSessionTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(run("dump\nscreenshot /no/such/folder/shot.png\ndump\n"), ScriptRunner::kFailed);
     EXPECT_EQ(dumps().size(), 1u);
     EXPECT_EQ(err_.str(), "line 2: screenshot: cannot write /no/such/folder/shot.png\n");
+}
+
+// The host answers only for the class the program was built to call, and the dump names the
+// class of every call, so a program built with another class path is seen at once.
+TEST(ScriptSessionHost, AnswersOnlyForItsClassAndShowsTheClassOfEachCall) {
+    struct Case {
+        const char* built;
+        const char* host;
+        std::vector<std::string> called;
+    };
+    const Case cases[] = {{"org/example/Host", "org/example/Host", {"setAdmobTop"}},
+                          {"org/other/Activity", "org/other/Activity", {"setAdmobTop"}},
+                          {"org/other/Activity", "org/example/Host", {}}};
+    for (const Case& c : cases) {
+        std::string error;
+        auto dir = TemporaryDirectory::create(&error);
+        ASSERT_TRUE(dir) << error;
+        std::string built = c.built;
+        ScriptSession session({{480, 320}, "/no/resources", dir->path()},
+                              {[built] { return std::make_unique<ScriptTestApp>(built); }, c.host});
+        std::ostringstream out, err;
+        ASSERT_EQ(ScriptRunner(session, out, err).run(parseScript("dump").steps),
+                  ScriptRunner::kDone);
+        nlohmann::json line = nlohmann::json::parse(out.str());
+        EXPECT_EQ(line["host"], c.called) << c.built << " on " << c.host;
+        EXPECT_EQ(line["hostClassPaths"], std::vector<std::string>{c.built});
+    }
 }
 
 } // namespace

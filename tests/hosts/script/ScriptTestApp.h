@@ -90,9 +90,13 @@ private:
 
 // A tiny program: a red band over the lower half of the window, the touch logs on top, and a
 // band that counts its frames with a timer and moves right with an action; on launch one
-// effect and one host call.
+// effect and one host call, to the class it was built for.
 class ScriptTestApp : public engine::Application {
 public:
+    static constexpr const char* kClassPath = "org/example/Host";
+
+    explicit ScriptTestApp(std::string classPath = kClassPath) : classPath_(std::move(classPath)) {}
+
     bool applicationDidFinishLaunching() override {
         engine::Director& director = *engine::Director::current();
         engine::Size size = director.winSize();
@@ -108,7 +112,7 @@ public:
         scene->addChild(engine::makeRef<SingleTouchLayer>(log->events));
         director.runWithScene(scene);
         engine::AudioEngine::current().playEffect("/anywhere/sfx/launch.ogg");
-        engine::Host::current()->callStaticVoid("org/example/Host", "setAdmobTop", "()V");
+        engine::Host::current()->callStaticVoid(classPath_, "setAdmobTop", "()V");
         return true;
     }
     void applicationDidEnterBackground() override { lifecycle.push_back("background"); }
@@ -118,6 +122,9 @@ public:
     engine::Node* band = nullptr;
     int bandFrames = 0;
     std::vector<std::string> lifecycle;
+
+private:
+    std::string classPath_;
 };
 
 } // namespace hosts::testing
