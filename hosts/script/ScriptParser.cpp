@@ -44,6 +44,11 @@ std::optional<long> parseWhole(const std::string& word, long min, long max) {
     return value;
 }
 
+// The commands that `finger N` may stand before.
+bool isTouchCommand(const std::string& word) {
+    return word == "down" || word == "move" || word == "up" || word == "tap" || word == "drag";
+}
+
 // Builds the steps of one line, or says what is wrong with it.
 class LineParser {
 public:
@@ -73,10 +78,6 @@ public:
             return "unknown command \"" + words_.front() + "\"";
         }
         return (this->*handler->second)();
-    }
-
-    static bool isTouchCommand(const std::string& word) {
-        return word == "down" || word == "move" || word == "up" || word == "tap" || word == "drag";
     }
 
 private:
