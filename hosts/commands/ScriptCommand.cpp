@@ -1,6 +1,7 @@
 #include "hosts/commands/Commands.h"
 
 #include "game/app/GameApp.h"
+#include "game/app/HostBridge.h"
 #include "game/resources/StoreKeys.h"
 #include "hosts/script/ScriptProgram.h"
 #include "hosts/script/ScriptSession.h"
@@ -35,6 +36,7 @@ void addGameFields(hosts::ScriptSession& session) {
 } // namespace
 
 int runScript(const std::vector<std::string>& args) {
-    return hosts::runScriptProgram(
-        args, [] { return std::make_unique<GameApp>(); }, addGameFields, std::cout, std::cerr);
+    return hosts::runScriptProgram(args,
+                                   {[] { return std::make_unique<GameApp>(); }, hostClassPath()},
+                                   addGameFields, std::cout, std::cerr);
 }

@@ -32,6 +32,7 @@ void DesktopLoop::run() {
         while (SDL_PollEvent(&event)) {
             handle(event);
         }
+        input_.flush(touches_);
         if (!closed_ && !background_.inBackground()) {
             frame();
         }

@@ -48,8 +48,7 @@ std::optional<std::string> readScript(const std::string& file, std::string* erro
 
 } // namespace
 
-int runScriptProgram(const std::vector<std::string>& args,
-                     const ApplicationFactory& makeApplication,
+int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& program,
                      const std::function<void(ScriptSession&)>& addFields, std::ostream& out,
                      std::ostream& err) {
     engine::StreamLogSink logSink(err);
@@ -94,7 +93,7 @@ int runScriptProgram(const std::vector<std::string>& args,
     std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
     warnWithoutResources(resources, err);
 
-    ScriptSession session({options.window, resources, dataDir}, makeApplication);
+    ScriptSession session({options.window, resources, dataDir}, program);
     if (!session.launched()) {
         err << "tableau script: the program did not start\n";
         return kCannotStart;

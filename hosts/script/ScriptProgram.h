@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/common/ApplicationFactory.h"
+#include "hosts/common/HostedProgram.h"
 
 #include <functional>
 #include <ostream>
@@ -16,8 +16,7 @@ class ScriptSession;
 // program's own dump fields to the session. Exit status: 0 done, 1 the run failed (a step, or
 // the program could not start), 2 the command line or the script is wrong (a missing file,
 // a line that is not a command: "line N: <reason>").
-int runScriptProgram(const std::vector<std::string>& args,
-                     const ApplicationFactory& makeApplication,
+int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& program,
                      const std::function<void(ScriptSession&)>& addFields, std::ostream& out,
                      std::ostream& err);
 
