@@ -171,7 +171,13 @@ TEST_F(PauseScreenTest, NewGameOkCountsTheAbandonedGameOnceAndDealsARandomDeal) 
         EXPECT_EQ(records()->loadLastGame(), "the stored table");
         EXPECT_EQ(world.store().getInt("game_current_play_num", 0), expected);
         EXPECT_FALSE(app().getConfig()->getisGameContinue());
-        EXPECT_EQ(hostCalls(), std::vector<std::string>{"setAdmobGone"});
+        // The new play screen, made at once, hides the banner too.
+        std::vector<std::string> calls = hostCalls();
+        EXPECT_FALSE(calls.empty());
+        for (const std::string& call : calls) {
+            EXPECT_EQ(call, "setAdmobGone");
+        }
+        EXPECT_FALSE(app().getisAdMobShown());
         EXPECT_FALSE(app().getisNeedShowAdMob());
         frame();
         engine::Scene* now = director().runningScene();
