@@ -12,8 +12,8 @@
 namespace {
 
 // Nothing can move: no empty place, no card fits anywhere.
-const std::vector<std::string> stuck = {"KS", "TD", "7D", "KH", "7H", "3C", "3D", "JD",
-                                        "5D", "4S", "8D", "9H"};
+const std::vector<std::string> stuck = {"KS", "TD", "7D", "KH", "7H", "3C",
+                                        "3D", "JD", "5D", "4S", "8D", "9H"};
 
 class LostTable : public PlayTable {
 protected:
@@ -27,14 +27,17 @@ protected:
         return panel;
     }
     template <typename Layer> static Layer* childOf(engine::Node* node) {
-        for (const auto& child : node ? node->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
+        for (const auto& child :
+             node ? node->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
             if (auto* found = dynamic_cast<Layer*>(child.get())) {
                 return found;
             }
         }
         return nullptr;
     }
-    static PWKGameLoseLayer* panelOn(PWKPlayLayer& play) { return childOf<PWKGameLoseLayer>(&play); }
+    static PWKGameLoseLayer* panelOn(PWKPlayLayer& play) {
+        return childOf<PWKGameLoseLayer>(&play);
+    }
     // A finger on the button, then one frame.
     void press(const engine::MenuItemImage* button) {
         engine::Size size = button->contentSize();

@@ -28,8 +28,8 @@ protected:
         return screen;
     }
     std::vector<engine::MenuItemImage*> fourButtons(PWKGamePauseLayer* screen) {
-        return {screen->getresumeButton(), screen->getnewGameButton(),
-                screen->getsaveExitButton(), screen->getmusicButton()};
+        return {screen->getresumeButton(), screen->getnewGameButton(), screen->getsaveExitButton(),
+                screen->getmusicButton()};
     }
     engine::Scene* table = nullptr;
 };
@@ -198,8 +198,7 @@ TEST_F(PauseScreenTest, SaveAndExitGoesToTheMainMenuKeepingTheStoredGame) {
         app().setisNeedShowAdMob(false);
         forgetEvents();
         tap(screen->getsaveExitButton());
-        EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg",
-                                                              "background.ogg"})
+        EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg", "background.ogg"})
                                   : silence);
         EXPECT_EQ(purged, 1);
         EXPECT_TRUE(app().getisNeedShowAdMob());
