@@ -76,6 +76,22 @@ void PWKGameLoseLayer::initViewWithImage() {
     GameApp::shared()->setisNeedShowAdMob(false);
 }
 
+// The old table stays until the new one replaces it at the frame's end: with the game no longer
+// over, its back key and pause button would push a pause screen over the new deal and save the
+// lost game over the store.
+void PWKGameLoseLayer::quietTable(PWKPlayLayer* play) {
+    if (!play) {
+        return;
+    }
+    play->setBackKeyEnabled(false);
+    for (engine::MenuItemImage* button : {play->getshowButtonItem(), play->getpauseButton(),
+                                          play->getundoButton(), play->gethintButton()}) {
+        if (button) {
+            button->setEnabled(false);
+        }
+    }
+}
+
 bool PWKGameLoseLayer::takeAnswer() {
     if (isAnswered) {
         return false;
@@ -117,6 +133,7 @@ void PWKGameLoseLayer::newGamePress(engine::MenuItemImage*) {
     app->setisGameOver(false);
     app->setisLoseContinue(false);
     resumeMainLoop();
+    quietTable(dynamic_cast<PWKPlayLayer*>(parent()));
     removeFromParent();
     records()->setCurGamePlayNum(records()->getRandomPlay());
     app->getConfig()->setisGameContinue(false);

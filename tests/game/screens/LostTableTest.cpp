@@ -102,6 +102,28 @@ TEST_F(LostTable, ANewDealFromThePanelCountsNothingMore) {
     EXPECT_EQ(resources()->getgameScorePlayCount(), played);
 }
 
+TEST_F(LostTable, AfterANewDealTheOldTableTakesNoBackKeyNorPause) {
+    PWKPlayLayer& play = dealt(7);
+    PWKGameLoseLayer* panel = lose(play);
+    std::string stored = resources()->loadLastGame().value_or("");
+    engine::MenuItemImage* pause = play.getpauseButton();
+    engine::Size size = pause->contentSize();
+    engine::Point pauseCentre = pause->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::Size newSize = panel->getnewGameButton()->contentSize();
+    engine::Point newGame =
+        panel->getnewGameButton()->convertToWorldSpace({newSize.width / 2, newSize.height / 2});
+    world.driver().touchDown(newGame);
+    world.driver().touchUp(newGame);
+    world.driver().backKey();
+    world.driver().touchDown(pauseCentre);
+    world.driver().touchUp(pauseCentre);
+    frames(2);
+    PWKPlayLayer* next = playIn(director().runningScene());
+    ASSERT_NE(next, nullptr) << "no pause screen over the new deal";
+    EXPECT_NE(next, &play);
+    EXPECT_EQ(resources()->loadLastGame().value_or(""), stored);
+}
+
 TEST_F(LostTable, ALossPlayedOnAndThenGivenUpIsCountedOnce) {
     PWKPlayLayer& play = dealt();
     press(lose(play)->getcontinueButton());
