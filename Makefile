@@ -37,6 +37,7 @@ test-clang: deps
 reliability: configure
 	cmake --build $(BUILD) -j $(JOBS) --target store_kill_trials
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 1000
+	./$(BUILD)/tests/reliability/store_kill_trials --trials 300 --damage 1 --max-delay-ms 80
 
 # Each libFuzzer target for FUZZ_SECONDS; the corpora also run as tests in every build.
 fuzz: deps
