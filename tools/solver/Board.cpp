@@ -41,7 +41,21 @@ Card Board::cardAt(const Place& from) const {
     return from.kind == Place::Cell ? cells_[from.index] : noCard;
 }
 
+bool Board::allowsRun(const Move& move) const {
+    if (move.from.kind != Place::Column || move.to.kind != Place::Column ||
+        move.from.index == move.to.index || move.count > runLength(move.from.index) ||
+        move.count > gameRunCapacity(cellCount)) {
+        return false;
+    }
+    const Column& source = columns_[move.from.index];
+    const Column& target = columns_[move.to.index];
+    return target.empty() || fitsOnColumn(target.foot(), source.cards[source.size - move.count]);
+}
+
 bool Board::allows(const Move& move) const {
+    if (move.count > 1) {
+        return allowsRun(move);
+    }
     const Card card = cardAt(move.from);
     if (card == noCard || move.from == move.to) {
         return false;
@@ -59,6 +73,10 @@ bool Board::allows(const Move& move) const {
 }
 
 void Board::apply(const Move& move) {
+    if (move.count > 1) {
+        apply(Step{move, move.count});
+        return;
+    }
     Card card = noCard;
     if (move.from.kind == Place::Column) {
         Column& source = columns_[move.from.index];
@@ -119,6 +137,14 @@ int Board::runCapacity(int maxCells, bool toEmptyColumn) const {
     return (freeCells + 1) << std::max(0, emptyColumns);
 }
 
+int Board::gameRunCapacity(int maxCells) const {
+    int emptyColumns = 0;
+    for (const Column& column : columns_) {
+        emptyColumns += column.empty() ? 1 : 0;
+    }
+    return 1 + std::max(0, maxCells - cellsInUse()) + emptyColumns;
+}
+
 void Board::apply(const Step& step) {
     if (step.count == 1) {
         apply(step.move);
@@ -135,6 +161,11 @@ void Board::apply(const Step& step) {
 void Board::play(const Step& step, int maxCells, std::vector<Move>& made) {
     if (step.count == 1) {
         playOne(step.move, made);
+        return;
+    }
+    const bool toEmpty = columns_[step.move.to.index].empty();
+    if (step.count > runCapacity(maxCells, toEmpty)) {
+        playOne({step.move.from, step.move.to, step.count}, made);
         return;
     }
     std::vector<int> spare;

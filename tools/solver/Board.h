@@ -48,7 +48,9 @@ class Board {
 
     // The card a move would carry, or noCard when its source holds none.
     Card cardAt(const Place& from) const;
-    // Whether moving the card at from to to follows the rules of a single-card move.
+    // Whether the game allows the move: a single card by the placing rules, a run when it is
+    // built down in alternating colours, fits its target and is no larger than gameRunCapacity
+    // with every cell counted.
     bool allows(const Move& move) const;
     // Carries out a move the caller knows to be allowed.
     void apply(const Move& move);
@@ -58,9 +60,13 @@ class Board {
     // Most cards one step can carry as single-card moves with maxCells cells in use at most and
     // the empty columns other than the target: (free cells + 1) x 2^(empty columns).
     int runCapacity(int maxCells, bool toEmptyColumn) const;
+    // Most cards the game moves at once: 1 + free cells + empty columns, the target among them.
+    // Only into an empty column can it exceed runCapacity.
+    int gameRunCapacity(int maxCells) const;
     // Moves the step's cards at once, as the search sees it.
     void apply(const Step& step);
-    // Plays the step as single-card moves, never using more than maxCells cells; appends them.
+    // Plays the step as single-card moves, never using more than maxCells cells, or as one run
+    // move when single cards cannot carry it; appends them.
     void play(const Step& step, int maxCells, std::vector<Move>& made);
 
     // Sends up every card that can never be needed again on the table: aces, twos, and a card
@@ -75,6 +81,7 @@ class Board {
     static Board fromKey(const Key& key);
 
   private:
+    bool allowsRun(const Move& move) const;
     bool safeToCollect(Card card) const;
     bool fitsFoundation(Card card) const { return home_[suitOf(card)] + 1 == valueOf(card); }
     void moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,

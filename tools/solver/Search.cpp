@@ -14,8 +14,8 @@ using Entry = PositionTable::Entry;
 } // namespace
 
 Search::Search(const Board& start, const Weights& weights, int depthWeight, std::size_t capacity,
-               int maxCells, Clock::time_point deadline)
-    : start_(start), weights_(weights), depthWeight_(depthWeight), maxCells_(maxCells),
+               const Rules& rules, Clock::time_point deadline)
+    : start_(start), weights_(weights), depthWeight_(depthWeight), rules_(rules),
       table_(capacity), deadline_(deadline) {
     // Reserved once, so the open list never holds a doubled copy of itself.
     open_.reserve(std::min<std::size_t>(capacity, 1 << 16));
@@ -37,7 +37,7 @@ void Search::push(const Board& board, std::uint32_t number, int depth) {
 std::optional<Entry> Search::expand(std::uint32_t number) {
     const Board board = Board::fromKey(table_.at(number).key);
     const int depth = table_.at(number).depth + 1;
-    candidateSteps(board, maxCells_, steps_);
+    candidateSteps(board, rules_, steps_);
     for (const Step& step : steps_) {
         Board next = board;
         Entry entry{{},
@@ -90,7 +90,7 @@ Solution Search::run() {
         const std::uint32_t number = open_.back().number;
         open_.pop_back();
         if (const std::optional<Entry> win = expand(number)) {
-            return finish(Solution::Solved, replayPath(start_, table_, number, *win, maxCells_));
+            return finish(Solution::Solved, replayPath(start_, table_, number, *win, rules_.maxCells));
         }
     }
     return finish(table_.full() ? Solution::Unknown : Solution::Unsolvable);

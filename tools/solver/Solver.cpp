@@ -99,7 +99,7 @@ bool ranBefore(std::size_t index, std::size_t positions, std::size_t limit) {
 Solution solve(const Board& start, const Limits& limits) {
     const auto deadline = deadlineOf(limits.maxSeconds);
     // A limit beyond the table's cells would send cards to cells that do not exist.
-    const int maxCells = std::clamp(limits.maxCells, 0, Board::cellCount);
+    const Rules rules{std::clamp(limits.maxCells, 0, Board::cellCount), limits.gameRuns};
     Solution solution;
     std::size_t mostPositions = 0;
     std::size_t mostBytes = 0;
@@ -110,7 +110,7 @@ Solution solve(const Board& start, const Limits& limits) {
             continue;
         }
         solution =
-            Search(start, attempt.weights, attempt.depthWeight, positions, maxCells, deadline)
+            Search(start, attempt.weights, attempt.depthWeight, positions, rules, deadline)
                 .run();
         mostPositions = std::max(mostPositions, solution.positions);
         mostBytes = std::max(mostBytes, solution.bytes);

@@ -27,8 +27,9 @@ void addSingleTargets(const Board& board, Place from, bool alone, int emptyColum
     }
 }
 
-void addRuns(const Board& board, int source, int maxCells, int emptyColumn,
+void addRuns(const Board& board, int source, const Rules& rules, int emptyColumn,
              std::vector<Step>& out) {
+    const int maxCells = rules.maxCells;
     const Board::Column& column = board.column(source);
     const int length = board.runLength(source);
     if (length < 2) {
@@ -51,7 +52,9 @@ void addRuns(const Board& board, int source, int maxCells, int emptyColumn,
     if (emptyColumn < 0) {
         return;
     }
-    const int most = std::min(length, board.runCapacity(maxCells, true));
+    const int most =
+        std::min(length, std::max(board.runCapacity(maxCells, true),
+                                  rules.gameRuns ? board.gameRunCapacity(maxCells) : 0));
     for (int count = 2; count <= most && count < column.size; ++count) {
         out.push_back({{from, {Place::Column, emptyColumn}}, count});
     }
@@ -59,10 +62,10 @@ void addRuns(const Board& board, int source, int maxCells, int emptyColumn,
 
 } // namespace
 
-void candidateSteps(const Board& board, int maxCells, std::vector<Step>& out) {
+void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& out) {
     out.clear();
     const int emptyColumn = board.firstEmptyColumn();
-    const int emptyCell = board.cellsInUse() < maxCells ? board.firstEmptyCell() : -1;
+    const int emptyCell = board.cellsInUse() < rules.maxCells ? board.firstEmptyCell() : -1;
     for (int c = 0; c < Board::columnCount; ++c) {
         const Board::Column& source = board.column(c);
         if (source.empty()) {
@@ -73,7 +76,7 @@ void candidateSteps(const Board& board, int maxCells, std::vector<Step>& out) {
         if (emptyCell >= 0) {
             out.push_back({{from, {Place::Cell, emptyCell}}});
         }
-        addRuns(board, c, maxCells, emptyColumn, out);
+        addRuns(board, c, rules, emptyColumn, out);
     }
     for (int i = 0; i < Board::cellCount; ++i) {
         if (board.cell(i) != noCard) {
