@@ -7,6 +7,19 @@
 
 namespace solver {
 
+namespace {
+
+// The arrays sorted here hold four or eight entries.
+template <typename It, typename Less> void insertionSort(It begin, It end, Less less) {
+    for (It i = begin; i != end; ++i) {
+        for (It j = i; j != begin && less(*j, *(j - 1)); --j) {
+            std::iter_swap(j, j - 1);
+        }
+    }
+}
+
+} // namespace
+
 Board Board::fromDeal(int playNumber) {
     Board board;
     const auto order = DealGenerator().dealOrder(playNumber);
@@ -252,24 +265,22 @@ void Board::collectSafeCards(std::vector<Move>* made) {
 Board::Key Board::key() const {
     Key key{};
     std::array<Card, cellCount> cells = cells_;
-    std::sort(cells.begin(), cells.end());
+    insertionSort(cells.begin(), cells.end(), [](Card a, Card b) { return a < b; });
     int at = 0;
     for (const Card card : cells) {
         key[at++] = card == noCard ? 0 : static_cast<std::uint8_t>(card + 1);
     }
-    std::array<const Column*, columnCount> order{};
-    for (int c = 0; c < columnCount; ++c) {
-        order[c] = &columns_[c];
-    }
     // Top cards differ between non-empty columns; empty ones go last.
-    std::sort(order.begin(), order.end(), [](const Column* a, const Column* b) {
-        const int topA = a->empty() ? 255 : a->cards[0];
-        const int topB = b->empty() ? 255 : b->cards[0];
-        return topA < topB;
-    });
-    for (const Column* column : order) {
-        for (int i = 0; i < column->size; ++i) {
-            key[at++] = static_cast<std::uint8_t>(column->cards[i] + 1);
+    std::array<std::pair<int, const Column*>, columnCount> order{};
+    for (int c = 0; c < columnCount; ++c) {
+        order[c] = {columns_[c].empty() ? 255 : columns_[c].cards[0], &columns_[c]};
+    }
+    insertionSort(order.begin(), order.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : order) {
+        const Column& column = *entry.second;
+        for (int i = 0; i < column.size; ++i) {
+            key[at++] = static_cast<std::uint8_t>(column.cards[i] + 1);
         }
         key[at++] = 0;
     }
