@@ -3,6 +3,7 @@
 #include "game/play/DealGenerator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace solver {
@@ -262,14 +263,14 @@ void Board::collectSafeCards(std::vector<Move>* made) {
     }
 }
 
+// Cards are written as they are and noCard ends a column or marks an empty cell, so a column is
+// one copy. What follows the last column is zero in every key.
 Board::Key Board::key() const {
     Key key{};
     std::array<Card, cellCount> cells = cells_;
     insertionSort(cells.begin(), cells.end(), [](Card a, Card b) { return a < b; });
-    int at = 0;
-    for (const Card card : cells) {
-        key[at++] = card == noCard ? 0 : static_cast<std::uint8_t>(card + 1);
-    }
+    std::memcpy(key.data(), cells.data(), cellCount);
+    int at = cellCount;
     // Top cards differ between non-empty columns; empty ones go last.
     std::array<std::pair<int, const Column*>, columnCount> order{};
     for (int c = 0; c < columnCount; ++c) {
@@ -279,10 +280,9 @@ Board::Key Board::key() const {
                   [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& entry : order) {
         const Column& column = *entry.second;
-        for (int i = 0; i < column.size; ++i) {
-            key[at++] = static_cast<std::uint8_t>(column.cards[i] + 1);
-        }
-        key[at++] = 0;
+        std::memcpy(key.data() + at, column.cards.data(), column.size);
+        at += column.size;
+        key[at++] = noCard;
     }
     return key;
 }
@@ -290,19 +290,22 @@ Board::Key Board::key() const {
 Board Board::fromKey(const Key& key) {
     Board board;
     std::array<bool, 52> present{};
-    int at = 0;
-    for (int i = 0; i < cellCount; ++i, ++at) {
-        if (key[at] != 0) {
-            board.cells_[i] = static_cast<Card>(key[at] - 1);
-            present[board.cells_[i]] = true;
-        }
-    }
-    for (int c = 0; c < columnCount; ++c, ++at) {
-        for (; key[at] != 0; ++at) {
-            const Card card = static_cast<Card>(key[at] - 1);
-            board.pushOnColumn(c, card);
+    std::memcpy(board.cells_.data(), key.data(), cellCount);
+    for (const Card card : board.cells_) {
+        if (card != noCard) {
             present[card] = true;
         }
+    }
+    const std::uint8_t* at = key.data() + cellCount;
+    for (Column& column : board.columns_) {
+        const std::size_t left = static_cast<std::size_t>(key.data() + key.size() - at);
+        const auto* end = static_cast<const std::uint8_t*>(std::memchr(at, noCard, left));
+        column.size = static_cast<std::uint8_t>(end - at);
+        std::memcpy(column.cards.data(), at, column.size);
+        for (int i = 0; i < column.size; ++i) {
+            present[column.cards[i]] = true;
+        }
+        at = end + 1;
     }
     for (int suit = 0; suit < 4; ++suit) {
         int value = 1;

@@ -74,8 +74,8 @@ class Board {
     void collectSafeCards(std::vector<Move>* made);
 
     // The position without the order of columns and cells: cells sorted, then the columns
-    // ordered by their top card, each ended by 0 (cards written as card + 1). The foundations
-    // follow from which cards are missing.
+    // ordered by their top card, each ended by noCard. The foundations follow from which cards
+    // are missing.
     using Key = std::array<std::uint8_t, 64>;
     Key key() const;
     static Board fromKey(const Key& key);
