@@ -221,7 +221,7 @@ void Board::moveRun(int count, int from, int to, std::vector<int> spare, int max
     moveRun(half, middle, to, spare, maxCells, made);
 }
 
-bool Board::safeToCollect(Card card) const {
+bool Board::safeToCollect(Card card, bool eager) const {
     if (!fitsFoundation(card)) {
         return false;
     }
@@ -233,15 +233,16 @@ bool Board::safeToCollect(Card card) const {
     const bool red = isRed(card);
     const int otherA = red ? 1 : 0;
     const int otherB = red ? 2 : 3;
-    return home_[otherA] >= value - 1 && home_[otherB] >= value - 1;
+    const int needed = value - (eager ? 2 : 1);
+    return home_[otherA] >= needed && home_[otherB] >= needed;
 }
 
-void Board::collectSafeCards(std::vector<Move>* made) {
+void Board::collectSafeCards(std::vector<Move>* made, bool eager) {
     bool moved = true;
     while (moved) {
         moved = false;
         for (int i = 0; i < cellCount; ++i) {
-            if (cells_[i] != noCard && safeToCollect(cells_[i])) {
+            if (cells_[i] != noCard && safeToCollect(cells_[i], eager)) {
                 const Move move{{Place::Cell, i}, {Place::Foundation, 0}};
                 apply(move);
                 if (made) {
@@ -251,7 +252,7 @@ void Board::collectSafeCards(std::vector<Move>* made) {
             }
         }
         for (int c = 0; c < columnCount; ++c) {
-            while (!columns_[c].empty() && safeToCollect(columns_[c].foot())) {
+            while (!columns_[c].empty() && safeToCollect(columns_[c].foot(), eager)) {
                 const Move move{{Place::Column, c}, {Place::Foundation, 0}};
                 apply(move);
                 if (made) {

@@ -13,7 +13,7 @@ namespace solver {
 // the foundations as the value reached in each suit. Any card may go on a foundation slot of its
 // own suit, so per-suit heights describe the four foundations fully.
 class Board {
-  public:
+public:
     static constexpr int columnCount = 8;
     static constexpr int cellCount = 4;
     // A dealt column holds at most 19 cards (seven dealt, then queen down to ace on a king), but
@@ -70,8 +70,10 @@ class Board {
     void play(const Step& step, int maxCells, std::vector<Move>& made);
 
     // Sends up every card that can never be needed again on the table: aces, twos, and a card
-    // whose two lower cards of the other colour are already up. Appends the moves made.
-    void collectSafeCards(std::vector<Move>* made);
+    // whose two lower cards of the other colour are already up. Appends the moves made. With
+    // `eager`, also a card whose other colour is up to two below it: nearly always right and
+    // much quicker to search, but it may send up a card the table still needed.
+    void collectSafeCards(std::vector<Move>* made, bool eager = false);
 
     // The position without the order of columns and cells: cells sorted, then the columns
     // ordered by their top card, each ended by noCard. The foundations follow from which cards
@@ -80,9 +82,9 @@ class Board {
     Key key() const;
     static Board fromKey(const Key& key);
 
-  private:
+private:
     bool allowsRun(const Move& move) const;
-    bool safeToCollect(Card card) const;
+    bool safeToCollect(Card card, bool eager) const;
     bool fitsFoundation(Card card) const { return home_[suitOf(card)] + 1 == valueOf(card); }
     void moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,
                  std::vector<Move>& made);

@@ -23,8 +23,8 @@ public:
     Search(const Board& start, const Weights& weights, int depthWeight, std::size_t capacity,
            const Rules& rules, Clock::time_point deadline);
 
-    // Solved, Unsolvable when every reachable position was seen, Unknown when the table filled
-    // or the deadline passed.
+    // Solved, Unsolvable when every reachable position was seen, Unknown when the table filled,
+    // the deadline passed, or an eager search ran out of positions.
     Solution run();
 
 private:

@@ -38,8 +38,8 @@ struct Solution {
 };
 
 // Best-first searches over single cards and runs, with cards that can never be needed again sent
-// up at once; the solution is written as single-card moves where it can be. Unsolvable only when every
-// reachable position was seen; Unknown when a limit ran out.
+// up at once; the solution is written as single-card moves where it can be. Unsolvable only when
+// every reachable position was seen; Unknown when a limit ran out.
 Solution solve(const Board& start, const Limits& limits = {});
 
 } // namespace solver

@@ -9,9 +9,11 @@ namespace solver {
 // What the steps may do: use at most maxCells cells at a time; with gameRuns, move runs into an
 // empty column as large as the game moves them at once (Board::gameRunCapacity), not only as
 // large as single-card moves could carry them.
+// With eagerCollection, cards go up as Board::collectSafeCards(eager) sends them.
 struct Rules {
     int maxCells = Board::cellCount;
     bool gameRuns = true;
+    bool eagerCollection = false;
 };
 
 // The steps worth trying from a position. Single cards: to the foundations, onto a column, into
