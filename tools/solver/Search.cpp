@@ -36,7 +36,8 @@ void Search::push(const Board& board, std::uint32_t number, int depth) {
 // Adds the positions one step away; returns the winning one if a step wins.
 std::optional<Entry> Search::expand(std::uint32_t number) {
     const Board board = Board::fromKey(table_.at(number).key);
-    const int depth = table_.at(number).depth + 1;
+    // Held in 16 bits; a way that long only has to keep counting as long.
+    const int depth = std::min(table_.at(number).depth + 1, 0xFFFF);
     candidateSteps(board, rules_, steps_);
     for (const Step& step : steps_) {
         Board next = board;
