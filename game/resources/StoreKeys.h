@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/ValueKind.h"
+
 #include <array>
 #include <string_view>
 
@@ -17,7 +19,7 @@ inline constexpr std::string_view musicStates = "game_current_music_states";
 inline constexpr std::string_view isShowHelp = "is_show_help";
 inline constexpr std::string_view firstPlay = "game_first_play";
 
-enum class ValueKind { Int, Bool, String };
+using ValueKind = engine::ValueKind;
 
 struct KeyInfo {
     std::string_view key;

@@ -54,7 +54,7 @@ TEST(SettingsDump, ShowsTheKeysTheStoreHoldsAsTheirKinds) {
     store->setInt("won", 3);
     store->setBool("music", false);
     store->setString("data", "NODATA");
-    using Kind = SettingsKey::Kind;
+    using Kind = engine::ValueKind;
     auto dump = settingsDump(
         *store,
         {{"won", Kind::Int}, {"absent", Kind::Int}, {"music", Kind::Bool}, {"data", Kind::String}});
