@@ -31,16 +31,17 @@ std::vector<Picture> cardPictures() {
     for (const Placement& p : placements)
         for (int suit = 0; suit < kSuitCount; ++suit)
             for (int value = 1; value <= 13; ++value)
-                pictures.push_back(direct(imageNames::pokerCardFileName(suit, value, p.type), p.width, p.height,
+                pictures.push_back(direct(imageNames::pokerCardFileName(suit, value, p.type),
+                                          p.width, p.height,
                                           [suit, value](cairo_t* cr, int w, int h) {
                                               drawCardFace(cr, 0, 0, w, h, suit, value);
                                           }));
     pictures.push_back(direct(std::string(imageNames::cardBackFile), 70, 96,
                               [](cairo_t* cr, int w, int h) { drawCardBack(cr, 0, 0, w, h); }));
     for (const Placement& p : placements)
-        pictures.push_back(
-            png(std::string("play_card") + imageNames::cardPlacement(p.type) + "_frontmask_normal", p.width,
-                p.height, paintMask));
+        pictures.push_back(png(std::string("play_card") + imageNames::cardPlacement(p.type) +
+                                   "_frontmask_normal",
+                               p.width, p.height, paintMask));
     return pictures;
 }
 
