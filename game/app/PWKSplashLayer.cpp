@@ -14,8 +14,8 @@ constexpr const char* runMainTimer = "runMain";
 // The splash picture is named directly, not through the image-name mapping.
 PWKSplashLayer::PWKSplashLayer() {
     engine::Size window = engine::Director::current()->winSize();
-    auto picture =
-        engine::Sprite::createWithFile(engine::FileUtils::fullPathForName(std::string(imageNames::splashFile)));
+    auto picture = engine::Sprite::createWithFile(
+        engine::FileUtils::fullPathForName(std::string(imageNames::splashFile)));
     picture->setPosition(window.width / 2, window.height / 2);
     addChild(picture);
     schedule(

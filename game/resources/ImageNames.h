@@ -35,12 +35,12 @@ inline const char* cardPlacement(TexureType type) {
 // A card face: "play_card", the placement, the suit word, the value in two digits,
 // "_normal480.png". The suit must be known (0 to 3).
 inline std::string pokerCardFileName(int suit, int value, TexureType type) {
-    static constexpr std::array<const char*, kSuitCount> suitWords = {"_heart", "_spade",
-                                                                      "_club", "_diamond"};
+    static constexpr std::array<const char*, kSuitCount> suitWords = {"_heart", "_spade", "_club",
+                                                                      "_diamond"};
     char digits[12];
     std::snprintf(digits, sizeof digits, "%02d", value);
-    return std::string("play_card") + cardPlacement(type) + suitWords.at(static_cast<std::size_t>(suit)) +
-           digits + "_normal480.png";
+    return std::string("play_card") + cardPlacement(type) +
+           suitWords.at(static_cast<std::size_t>(suit)) + digits + "_normal480.png";
 }
 
 // The file a mapping value names. The tests are substring tests: a value that holds "0.png" or

@@ -48,8 +48,8 @@ void PhoneSession::start(engine::Size surface) {
         engine::Log::error(error, "; records and settings will not be kept");
     }
     director_ = std::make_unique<engine::Director>(surface);
-    services_ = std::make_unique<InstalledServices>(InstalledServices::Parts{
-        store_.get(), setup_.audio, setup_.host, setup_.resources});
+    services_ = std::make_unique<InstalledServices>(
+        InstalledServices::Parts{store_.get(), setup_.audio, setup_.host, setup_.resources});
     canvas_ = std::make_unique<engine::GlCanvas>();
     application_ = makeApplication_();
     if (!application_ || !application_->applicationDidFinishLaunching()) {

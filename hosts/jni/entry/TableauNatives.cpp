@@ -84,8 +84,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_setDirectories(JNIEnv* env, jclass,
-                                                                        jstring resources,
-                                                                        jstring data) {
+                                                                          jstring resources,
+                                                                          jstring data) {
     Library& lib = library();
     if (lib.session) {
         engine::Log::warning("folders given after the game started: ignored");
@@ -96,7 +96,7 @@ JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_setDirectories(JNIEnv
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_init(JNIEnv*, jclass, jint width,
-                                                              jint height) {
+                                                                jint height) {
     Library& lib = library();
     if (!lib.session) {
         lib.setup.host = &lib.host;
@@ -113,30 +113,30 @@ JNIEXPORT jboolean JNICALL Java_com_tableau_game_TableauNative_frame(JNIEnv*, jc
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_touchesBegan(JNIEnv* env, jclass,
-                                                                      jintArray ids,
-                                                                      jfloatArray xs,
-                                                                      jfloatArray ys) {
+                                                                        jintArray ids,
+                                                                        jfloatArray xs,
+                                                                        jfloatArray ys) {
     touches(env, hosts::PhoneSession::Phase::Began, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_touchesMoved(JNIEnv* env, jclass,
-                                                                      jintArray ids,
-                                                                      jfloatArray xs,
-                                                                      jfloatArray ys) {
+                                                                        jintArray ids,
+                                                                        jfloatArray xs,
+                                                                        jfloatArray ys) {
     touches(env, hosts::PhoneSession::Phase::Moved, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_touchesEnded(JNIEnv* env, jclass,
-                                                                      jintArray ids,
-                                                                      jfloatArray xs,
-                                                                      jfloatArray ys) {
+                                                                        jintArray ids,
+                                                                        jfloatArray xs,
+                                                                        jfloatArray ys) {
     touches(env, hosts::PhoneSession::Phase::Ended, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_touchesCancelled(JNIEnv* env, jclass,
-                                                                          jintArray ids,
-                                                                          jfloatArray xs,
-                                                                          jfloatArray ys) {
+                                                                            jintArray ids,
+                                                                            jfloatArray xs,
+                                                                            jfloatArray ys) {
     touches(env, hosts::PhoneSession::Phase::Cancelled, ids, xs, ys);
 }
 

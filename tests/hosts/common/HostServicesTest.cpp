@@ -16,8 +16,12 @@ TEST(RecordingHost, RecordsOnlyTheHostMethodsItFinds) {
         const char* method;
         bool found;
     };
-    const Call calls[] = {{"setAdmobBottom", true}, {"setAdmobTop", true}, {"setAdmobGone", true},
-                          {"moreGame", true},       {"rate", true},        {"openURL", false},
+    const Call calls[] = {{"setAdmobBottom", true},
+                          {"setAdmobTop", true},
+                          {"setAdmobGone", true},
+                          {"moreGame", true},
+                          {"rate", true},
+                          {"openURL", false},
                           {"", false}};
     for (const Call& call : calls) {
         EXPECT_EQ(host.callStaticVoid("org/example/App", call.method), call.found) << call.method;

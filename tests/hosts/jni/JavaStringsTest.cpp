@@ -33,7 +33,8 @@ TEST(JavaStrings, WhatIsNotUtf8BecomesTheReplacementCharacter) {
     for (const Case& c : cases) {
         EXPECT_EQ(utf16FromUtf8(c.in), c.out) << c.name;
     }
-    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xD800, u'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xD800, u'b'}), "a\xEF\xBF\xBD"
+                                                                 "b");
     EXPECT_EQ(utf8FromUtf16(std::u16string{0xDC00}), "\xEF\xBF\xBD");
 }
 

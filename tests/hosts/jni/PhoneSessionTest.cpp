@@ -96,8 +96,8 @@ TEST_F(PhoneSessionTest, TouchesArriveInPointsWithYUpOnAnySurface) {
     session_->surfaceCreated(480, 320);
     session_->touches(PhoneSession::Phase::Began, {{1, 100, 20}, {2, 400, 300}});
     session_->touches(PhoneSession::Phase::Ended, {{1, 100, 20}});
-    EXPECT_EQ(takeTouches(), (std::vector<std::string>{"down 100,300 @0", "down 400,20 @0",
-                                                       "up 100,300 @0"}));
+    EXPECT_EQ(takeTouches(),
+              (std::vector<std::string>{"down 100,300 @0", "down 400,20 @0", "up 100,300 @0"}));
     // The surface made again at twice the size, with bars left and right: the same spots.
     session_->surfaceCreated(1200, 640);
     session_->touches(PhoneSession::Phase::Moved, {{2, 920, 600}});

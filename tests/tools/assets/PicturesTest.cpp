@@ -43,7 +43,8 @@ TEST(Pictures, CardsAndTheirMasksFitTheirPlaces) {
         EXPECT_EQ(mask->height, place.height);
         for (int suit = 0; suit < 4; ++suit)
             for (int value = 1; value <= 13; ++value) {
-                const assetgen::Picture* face = findPicture(imageNames::pokerCardFileName(suit, value, place.type));
+                const assetgen::Picture* face =
+                    findPicture(imageNames::pokerCardFileName(suit, value, place.type));
                 ASSERT_NE(face, nullptr);
                 EXPECT_EQ(face->width, place.width);
                 EXPECT_EQ(face->height, place.height);

@@ -2,8 +2,8 @@
 // tests/hosts/jni/java): what a phone provides by itself (a current GL context, the passing of
 // time) and what only a test asks (which scene runs, which application exists).
 
-#include "engine/host/Application.h"
 #include "engine/files/FileUtils.h"
+#include "engine/host/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -36,8 +36,10 @@ engine::VirtualClock& virtualClock() {
 extern "C" {
 
 // A current GL ES 2 context with a framebuffer of the size; null, or why not.
-JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_makeOffscreenContext(
-    JNIEnv* env, jclass, jint width, jint height) {
+JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_makeOffscreenContext(JNIEnv* env,
+                                                                                     jclass,
+                                                                                     jint width,
+                                                                                     jint height) {
     std::string error;
     context() = hosts::OffscreenContext::create(width, height, &error);
     return context() ? nullptr : hosts::javaString(env, error);
@@ -45,7 +47,7 @@ JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_makeOffscreenCon
 
 // The RGBA of a framebuffer pixel, x from the left and y from the top, as one int.
 JNIEXPORT jint JNICALL Java_com_tableau_game_TableauActivity_pixel(JNIEnv*, jclass, jint x,
-                                                                 jint y) {
+                                                                   jint y) {
     if (!context() || x < 0 || y < 0 || x >= context()->width() || y >= context()->height()) {
         return 0;
     }
@@ -60,7 +62,7 @@ JNIEXPORT void JNICALL Java_com_tableau_game_TableauActivity_useVirtualClock(JNI
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauActivity_advanceClock(JNIEnv*, jclass,
-                                                                        jdouble seconds) {
+                                                                          jdouble seconds) {
     virtualClock().advanceSeconds(seconds);
 }
 
@@ -70,8 +72,7 @@ JNIEXPORT jlong JNICALL Java_com_tableau_game_TableauActivity_applicationId(JNIE
 }
 
 // The class names of the running scene's children, comma-separated.
-JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_sceneChildren(JNIEnv* env,
-                                                                            jclass) {
+JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_sceneChildren(JNIEnv* env, jclass) {
     std::string names;
     engine::Director* director = engine::Director::current();
     if (engine::Scene* scene = director ? director->runningScene() : nullptr) {
@@ -85,8 +86,8 @@ JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_sceneChildren(JN
 // Whether the cached texture of a resource has a GL texture now (false once a reload made it
 // forget the old one, until it is drawn again).
 JNIEXPORT jboolean JNICALL Java_com_tableau_game_TableauActivity_textureUploaded(JNIEnv* env,
-                                                                               jclass,
-                                                                               jstring name) {
+                                                                                 jclass,
+                                                                                 jstring name) {
     engine::RefPtr<engine::Texture> texture = engine::TextureCache::shared().textureForName(
         engine::FileUtils::fullPathForName(hosts::nativeString(env, name)));
     return texture && texture->glName() != 0 ? JNI_TRUE : JNI_FALSE;
@@ -99,8 +100,8 @@ JNIEXPORT jint JNICALL Java_com_tableau_game_TableauActivity_activeTouches(JNIEn
 
 // A host call as the game makes it, to any class.
 JNIEXPORT jboolean JNICALL Java_com_tableau_game_TableauActivity_callHost(JNIEnv* env, jclass,
-                                                                        jstring classPath,
-                                                                        jstring method) {
+                                                                          jstring classPath,
+                                                                          jstring method) {
     hosts::JniHost host;
     return host.callStaticVoid(hosts::nativeString(env, classPath),
                                hosts::nativeString(env, method))

@@ -74,11 +74,19 @@ public final class TableauActivity {
     private static void installListeners() {
         TableauNative.setLogListener((level, message) -> log.add(level + " " + message));
         TableauNative.setPlayer(new TableauNative.Player() {
-            @Override public void playMusic(String path, boolean loop) {
-                sounds.add("music " + path.substring(path.lastIndexOf('/') + 1) + (loop ? " loop" : ""));
+            @Override
+            public void playMusic(String path, boolean loop) {
+                sounds.add("music " + path.substring(path.lastIndexOf('/') + 1) +
+                           (loop ? " loop" : ""));
             }
-            @Override public void pauseMusic() { sounds.add("pause"); }
-            @Override public void stopMusic(boolean release) { sounds.add("stop"); }
+            @Override
+            public void pauseMusic() {
+                sounds.add("pause");
+            }
+            @Override
+            public void stopMusic(boolean release) {
+                sounds.add("stop");
+            }
         });
     }
 
@@ -125,10 +133,13 @@ public final class TableauActivity {
     private static void launch() {
         TableauNative.init(WIDTH, HEIGHT);
         check(applicationId() != 0, "the first init makes the application");
-        check(sceneChildren().equals("PWKSplashLayer"), "the game starts on its splash: " + sceneChildren());
-        check(sounds.contains("music background.ogg loop"), "the menu music plays at launch: " + sounds);
+        check(sceneChildren().equals("PWKSplashLayer"),
+              "the game starts on its splash: " + sceneChildren());
+        check(sounds.contains("music background.ogg loop"),
+              "the menu music plays at launch: " + sounds);
         frames(30);
-        check(sceneChildren().equals("PWKSplashLayer"), "half a second later the splash still shows");
+        check(sceneChildren().equals("PWKSplashLayer"),
+              "half a second later the splash still shows");
         check(pixel(WIDTH / 2, HEIGHT / 2) != 0xff, "the splash picture is drawn");
     }
 
@@ -143,7 +154,8 @@ public final class TableauActivity {
         check(sceneChildren().equals("PWKSplashLayer"), "a second init does not restart the game");
         frames(1);
         check(textureUploaded("Default480.jpg"), "the next frame uploads them again");
-        check(pixel(WIDTH / 2, HEIGHT / 2) == centre, "the reloaded textures draw the same picture");
+        check(pixel(WIDTH / 2, HEIGHT / 2) == centre,
+              "the reloaded textures draw the same picture");
     }
 
     // The banner is hidden on the way out only when it was shown; it comes back at the bottom.
@@ -157,7 +169,8 @@ public final class TableauActivity {
         check(sounds.equals(List.of("stop")), "pause stops the music: " + sounds);
         sounds.clear();
         TableauNative.resume();
-        check(takeCalls().equals(List.of("setAdmobBottom")), "resume shows the banner at the bottom");
+        check(takeCalls().equals(List.of("setAdmobBottom")),
+              "resume shows the banner at the bottom");
         check(sounds.equals(List.of("pause")), "resume leaves the menu music paused: " + sounds);
         TableauNative.resume();
         check(takeCalls().isEmpty(), "a resume without a pause changes nothing");
@@ -182,7 +195,8 @@ public final class TableauActivity {
         takeCalls();
         check(callHost("com/tableau/game/TableauActivity", "rate"), "a host method is found");
         check(takeCalls().equals(List.of("rate")), "and called once");
-        check(!callHost("com/tableau/game/TableauActivity", "share"), "a missing method is not found");
+        check(!callHost("com/tableau/game/TableauActivity", "share"),
+              "a missing method is not found");
         check(!callHost("com/tableau/game/LackingHost", "setAdmobGone"),
               "a host class lacking a method is skipped");
         check(!callHost("com/tableau/game/NoSuchHost", "rate"), "a missing class is skipped");
