@@ -2,12 +2,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/LogRecorder.h"
+#include "engine/files/TemporaryDirectory.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/Clock.h"
 #include "hosts/common/RecordingHost.h"
-#include "hosts/common/TemporaryDirectory.h"
 #include "hosts/offscreen/OffscreenContext.h"
 #include "tests/hosts/script/ScriptTestApp.h"
 
@@ -30,10 +30,9 @@ protected:
         if (!context_) {
             GTEST_SKIP() << "no offscreen GL ES 2 context on this machine: " << error;
         }
-        data_ = TemporaryDirectory::create(&error);
-        ASSERT_TRUE(data_) << error;
+        ASSERT_TRUE(data_.made()) << data_.error();
         session_ = std::make_unique<PhoneSession>(
-            PhoneSession::Setup{{}, data_->path(), &host_, &audio_}, [this] {
+            PhoneSession::Setup{{}, data_.path(), &host_, &audio_}, [this] {
                 auto app = std::make_unique<ScriptTestApp>();
                 app_ = app.get();
                 return app;
@@ -54,7 +53,7 @@ protected:
     engine::VirtualClock clock_;
     engine::ScopedClock installedClock_{clock_};
     std::unique_ptr<OffscreenContext> context_;
-    std::unique_ptr<TemporaryDirectory> data_;
+    engine::TemporaryDirectory data_;
     RecordingHost host_;
     engine::RecordingAudio audio_;
     ScriptTestApp* app_ = nullptr;
