@@ -58,8 +58,18 @@ void PhoneSession::start(engine::Size surface) {
     }
 }
 
-bool PhoneSession::frame() {
+bool PhoneSession::reachable(const char* what) const {
     if (!started() || ended_) {
+        engine::Log::debug(what,
+                           started() ? " after the program ended" : " before the first surface",
+                           ": ignored");
+        return false;
+    }
+    return true;
+}
+
+bool PhoneSession::frame() {
+    if (!reachable("frame")) {
         return !ended_;
     }
     director_->mainLoop(nextStep());
@@ -95,7 +105,7 @@ engine::Point PhoneSession::toPoints(const PixelTouch& touch) const {
 }
 
 void PhoneSession::touches(Phase phase, const std::vector<PixelTouch>& touches) {
-    if (!started() || ended_) {
+    if (!reachable("touch event")) {
         return;
     }
     engine::TouchDispatcher& dispatcher = director_->touchDispatcher();
@@ -130,13 +140,13 @@ void PhoneSession::cancelTouches() {
 }
 
 void PhoneSession::backKey() {
-    if (started() && !ended_) {
+    if (reachable("back key")) {
         director_->backKey();
     }
 }
 
 void PhoneSession::pause() {
-    if (!started() || ended_ || paused_) {
+    if (!reachable("pause") || paused_) {
         return;
     }
     paused_ = true;
@@ -146,7 +156,7 @@ void PhoneSession::pause() {
 }
 
 void PhoneSession::resume() {
-    if (!started() || ended_ || !paused_) {
+    if (!reachable("resume") || !paused_) {
         return;
     }
     paused_ = false;

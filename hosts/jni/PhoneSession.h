@@ -73,6 +73,8 @@ public:
 
 private:
     void start(engine::Size surface);
+    // Whether there is a running program to take the call; says so in the log when not.
+    bool reachable(const char* what) const;
     void draw();
     double nextStep();
     engine::Point toPoints(const PixelTouch& touch) const;

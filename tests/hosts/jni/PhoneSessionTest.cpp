@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(PhoneSessionTest, BeforeTheFirstSurfaceThereIsNothingToReach) {
+    engine::LogRecorder log;
     EXPECT_TRUE(session_->frame());
     session_->touches(PhoneSession::Phase::Began, {{1, 10, 10}});
     session_->backKey();
@@ -68,6 +69,7 @@ TEST_F(PhoneSessionTest, BeforeTheFirstSurfaceThereIsNothingToReach) {
     session_->resume();
     EXPECT_FALSE(session_->started());
     EXPECT_EQ(app_, nullptr);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "back key before the first surface"));
 }
 
 TEST_F(PhoneSessionTest, ASecondSurfaceReloadsTexturesAndKeepsTheGame) {
