@@ -2,8 +2,8 @@
 
 #include "engine/host/Application.h"
 #include "engine/scene/Director.h"
-#include "hosts/desktop/DesktopWindow.h"
 #include "hosts/common/Letterbox.h"
+#include "hosts/desktop/DesktopWindow.h"
 
 namespace hosts {
 

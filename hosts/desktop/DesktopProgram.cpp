@@ -10,8 +10,8 @@
 #include "hosts/common/ResourceCheck.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLoop.h"
-#include "hosts/desktop/SdlMixerAudio.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/SdlMixerAudio.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,11 @@
 #include "hosts/script/ScriptProgram.h"
 
 #include "engine/base/StreamLogSink.h"
+#include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/ResourceCheck.h"
-#include "hosts/common/TemporaryDirectory.h"
 #include "hosts/script/ScriptParser.h"
 #include "hosts/script/ScriptRunner.h"
 #include "hosts/script/ScriptSession.h"
@@ -74,7 +74,7 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
         return kBadUsage;
     }
 
-    std::unique_ptr<TemporaryDirectory> temporary;
+    std::unique_ptr<engine::TemporaryDirectory> temporary;
     std::filesystem::path dataDir;
     if (options.dataDir) {
         dataDir = *options.dataDir;
@@ -83,9 +83,9 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
             return kCannotStart;
         }
     } else {
-        temporary = TemporaryDirectory::create(&error);
-        if (!temporary) {
-            err << "tableau script: " << error << '\n';
+        temporary = std::make_unique<engine::TemporaryDirectory>();
+        if (!temporary->made()) {
+            err << "tableau script: " << temporary->error() << '\n';
             return kCannotStart;
         }
         dataDir = temporary->path();

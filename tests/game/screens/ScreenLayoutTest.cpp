@@ -148,7 +148,7 @@ private:
 };
 
 TEST(ScreenDrawing, EveryButtonShowsWhereItStands) {
-    testing_world::TemporaryFolder scratch;
+    engine::TemporaryDirectory scratch;
     const char* wanted = std::getenv("TABLEAU_SCREEN_PNG_DIR");
     std::string folder = wanted ? wanted : scratch.path().string();
     for (const Window& window : {windows[0], windows[1]}) {

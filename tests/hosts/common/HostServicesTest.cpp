@@ -1,7 +1,7 @@
+#include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/RecordingHost.h"
-#include "hosts/common/TemporaryDirectory.h"
 
 #include "engine/base/LogRecorder.h"
 
@@ -49,26 +49,10 @@ TEST(RecordingHost, RecordsOnlyTheHostMethodsItFindsInItsOwnClass) {
     EXPECT_EQ(log.lines().size(), 5u);
 }
 
-TEST(TemporaryDirectory, IsFreshAndGoesAwayWithAllItHolds) {
-    std::string error;
-    std::filesystem::path path;
-    {
-        auto first = TemporaryDirectory::create(&error);
-        auto second = TemporaryDirectory::create(&error);
-        ASSERT_TRUE(first && second) << error;
-        EXPECT_NE(first->path(), second->path());
-        EXPECT_TRUE(std::filesystem::is_empty(first->path()));
-        path = first->path();
-        std::filesystem::create_directories(path / "a" / "b");
-        std::ofstream(path / "a" / "b" / "file") << "x";
-    }
-    EXPECT_FALSE(std::filesystem::exists(path));
-}
-
 TEST(DataDirectory, IsMadeWithItsParentsAndRefusedWhenItCannotBe) {
     std::string error;
-    auto dir = TemporaryDirectory::create(&error);
-    ASSERT_TRUE(dir) << error;
+    auto dir = std::make_unique<engine::TemporaryDirectory>();
+    ASSERT_TRUE(dir->made()) << dir->error();
     EXPECT_TRUE(prepareDataDirectory(dir->path() / "x" / "tableau", &error)) << error;
     EXPECT_TRUE(std::filesystem::is_directory(dir->path() / "x" / "tableau"));
     EXPECT_TRUE(prepareDataDirectory(dir->path() / "x" / "tableau", &error)) << error;
@@ -84,8 +68,8 @@ TEST(DataDirectory, IsMadeWithItsParentsAndRefusedWhenItCannotBe) {
 // happens to run (an empty folder name would otherwise mean the current one).
 TEST(DataDirectory, SettingsAreKeptOnlyInAUsableFolder) {
     std::string error;
-    auto dir = TemporaryDirectory::create(&error);
-    ASSERT_TRUE(dir) << error;
+    auto dir = std::make_unique<engine::TemporaryDirectory>();
+    ASSERT_TRUE(dir->made()) << dir->error();
     std::ofstream(dir->path() / "plain") << "x";
     const std::filesystem::path cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir->path());

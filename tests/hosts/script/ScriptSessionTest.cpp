@@ -2,7 +2,7 @@
 
 #include "ScriptTestApp.h"
 #include "engine/render/Image.h"
-#include "hosts/common/TemporaryDirectory.h"
+#include "engine/files/TemporaryDirectory.h"
 #include "hosts/script/ScriptParser.h"
 #include "hosts/script/ScriptRunner.h"
 
@@ -19,8 +19,7 @@ using testing::ScriptTestApp;
 class ScriptSessionTest : public ::testing::Test {
 protected:
     ScriptSessionTest()
-        : dir_(TemporaryDirectory::create(&error_)),
-          session_({{480, 320}, "/no/resources", dir_->path()},
+        : session_({{480, 320}, "/no/resources", dir_.path()},
                    {[] { return std::make_unique<ScriptTestApp>(); }, ScriptTestApp::kClassPath}) {}
 
     ScriptTestApp& app() { return static_cast<ScriptTestApp&>(session_.application()); }
@@ -41,8 +40,7 @@ protected:
         return lines;
     }
 
-    std::string error_;
-    std::unique_ptr<TemporaryDirectory> dir_;
+    engine::TemporaryDirectory dir_;
     ScriptSession session_;
     std::ostringstream out_;
     std::ostringstream err_;
@@ -202,7 +200,7 @@ TEST_F(ScriptSessionTest, QuitAndTheProgramsOwnEndStopTheRun) {
 }
 
 TEST_F(ScriptSessionTest, ScreenshotIsTheCurrentFrameWithYUp) {
-    std::string file = (dir_->path() / "shot.png").string();
+    std::string file = (dir_ / "shot.png").string();
     ASSERT_EQ(run("frames 1\nscreenshot " + file + "\n"), ScriptRunner::kDone) << err_.str();
     std::optional<engine::Image> image = engine::decodeImageFile(file);
     ASSERT_TRUE(image);
@@ -235,11 +233,10 @@ TEST(ScriptSessionHost, AnswersOnlyForItsClassAndShowsTheClassOfEachCall) {
                           {"org/other/Activity", "org/other/Activity", {"setAdmobTop"}},
                           {"org/other/Activity", "org/example/Host", {}}};
     for (const Case& c : cases) {
-        std::string error;
-        auto dir = TemporaryDirectory::create(&error);
-        ASSERT_TRUE(dir) << error;
+        engine::TemporaryDirectory dir;
+        ASSERT_TRUE(dir.made()) << dir.error();
         std::string built = c.built;
-        ScriptSession session({{480, 320}, "/no/resources", dir->path()},
+        ScriptSession session({{480, 320}, "/no/resources", dir.path()},
                               {[built] { return std::make_unique<ScriptTestApp>(built); }, c.host});
         std::ostringstream out, err;
         ASSERT_EQ(ScriptRunner(session, out, err).run(parseScript("dump").steps),
