@@ -6,6 +6,7 @@
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/ScreenScale.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -45,9 +46,7 @@ engine::RefPtr<PWKGameLoseLayer> PWKGameLoseLayer::create() {
 void PWKGameLoseLayer::initViewWithImage() {
     engine::Size size = engine::Director::current()->winSize();
     auto background = pictureSprite("restart_bg_desk_normal");
-    float height = background->contentSize().height;
-    // Without its picture the panel keeps the design scale rather than divide by nothing.
-    viewScale = height > 0 ? size.height / height : 1;
+    viewScale = screenScale(*background, "lose panel");
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);

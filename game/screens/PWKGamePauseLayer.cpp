@@ -7,6 +7,7 @@
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/ScreenScale.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -49,9 +50,7 @@ engine::RefPtr<engine::Scene> PWKGamePauseLayer::scene() {
 void PWKGamePauseLayer::initViewWithImage() {
     engine::Size size = window();
     auto background = pictureSprite("pause_bg_desk_normal");
-    float height = background->contentSize().height;
-    // Without its picture the screen keeps the design scale rather than divide by nothing.
-    viewScale = height > 0 ? size.height / height : 1;
+    viewScale = screenScale(*background, "pause screen");
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);

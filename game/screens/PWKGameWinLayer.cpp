@@ -7,6 +7,7 @@
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/ScreenScale.h"
 #include "game/screens/CentredDesignX.h"
 #include "game/screens/PlayTimeText.h"
 
@@ -69,9 +70,7 @@ bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves
 void PWKGameWinLayer::initViewWithImage() {
     engine::Size size = window();
     auto background = pictureSprite("gameover_bg_youwin_normal");
-    float height = background->contentSize().height;
-    // Without its picture the screen keeps the design scale rather than divide by nothing.
-    viewScale = height > 0 ? size.height / height : 1;
+    viewScale = screenScale(*background, "win screen");
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);
