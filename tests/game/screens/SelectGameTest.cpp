@@ -37,7 +37,7 @@ TEST_F(SelectGameTest, TheKeypadReplacesTheFirstNumberThenExtendsItUpToTheLimit)
         {"", 12345},
         {"7", 7},
         {"C", 1234},
-        {"C7", 7},        // Clear leaves the first-entry rule standing
+        {"C7", 7}, // Clear leaves the first-entry rule standing
         {"CCCCC", 0},
         {"CCCCCC", 0},
         {"0", 0},
