@@ -183,6 +183,23 @@ TEST_F(PauseScreenTest, NewGameOkCountsTheAbandonedGameOnceAndDealsARandomDeal) 
     }
 }
 
+// A game paused while it was still being dealt saved "NODATA": nothing was played to count,
+// as on the main menu and the deal selection.
+TEST_F(PauseScreenTest, NewGameOkCountsNothingWithoutASavedGame) {
+    for (const char* saved : {"", "NODATA"}) {
+        SCOPED_TRACE(*saved ? saved : "never saved");
+        world.store().setInt("game_scores_play_count", 4);
+        world.store().setString("game_data", *saved ? saved : "0");
+        world.store().setBool("game_data_counted", false);
+        PWKGamePauseLayer* screen = pause();
+        tap(screen->getnewGameButton());
+        tap(screen->getokButton());
+        EXPECT_EQ(records()->getgameScorePlayCount(), 4);
+        frame();
+        EXPECT_NE(findIn<PWKPlayLayer>(director().runningScene()), nullptr);
+    }
+}
+
 TEST_F(PauseScreenTest, SaveAndExitGoesToTheMainMenuKeepingTheStoredGame) {
     for (bool music : {true, false}) {
         SCOPED_TRACE(music ? "music on" : "music off");
