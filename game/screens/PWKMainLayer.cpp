@@ -77,14 +77,18 @@ void PWKMainLayer::initViewWithImage() {
     auto background = screen_pictures::sprite("homepage_bg_desk_normal");
     float height = background->contentSize().height;
     // Without its picture the screen keeps the design scale rather than divide by nothing.
-    viewScale = height > 0 ? size.height / height : 1;
-    background->setScale(viewScale);
+    float cover = height > 0 ? size.height / height : 1;
+    background->setScale(cover);
+    // The buttons and labels shrink with the design on windows narrower than 3:2.
+    viewScale = cover * static_cast<float>(centredDesignNarrowing());
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background, 0);
     addButtons();
     addLabels();
-    addChild(engine::Menu::create({resetButton, continueButton, newGameButton, rateButton,
-                                   moreButton, settingButton, helpButton, selectGameButton}),
+    // The bottom row comes first: the menu tries its buttons from the last, and the row's clear
+    // margins reach over More and Settings, whose own faces must win there.
+    addChild(engine::Menu::create({selectGameButton, newGameButton, continueButton, resetButton,
+                                   rateButton, moreButton, settingButton, helpButton}),
              1);
 }
 

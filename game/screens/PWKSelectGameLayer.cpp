@@ -57,8 +57,10 @@ void PWKSelectGameLayer::initViewWithImage() {
     engine::Size size = window();
     auto background = screen_pictures::sprite("selectgame_bg_desk_normal");
     float height = background->contentSize().height;
-    viewScale = height > 0 ? size.height / height : 1;
-    background->setScale(viewScale);
+    float cover = height > 0 ? size.height / height : 1;
+    background->setScale(cover);
+    // The buttons and labels shrink with the design on windows narrower than 3:2.
+    viewScale = cover * static_cast<float>(centredDesignNarrowing());
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);
     number = records()->getCurGamePlayNum();

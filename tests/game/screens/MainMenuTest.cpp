@@ -180,6 +180,39 @@ TEST_F(MainMenuTest, RateAndMoreCallTheHostAndStay) {
     EXPECT_EQ(director().runningScene(), shown);
 }
 
+// The bottom row's clear margins reach over More and Settings; a press there is theirs.
+TEST_F(MainMenuTest, WhereTheBottomRowsMarginsReachOverMoreAndSettingsTheyWin) {
+    records()->saveLastGame(std::string("a table"));
+    PWKMainLayer* screen = menu();
+    struct Case {
+        engine::MenuItemImage* small;
+        engine::MenuItemImage* row;
+        const char* hostCall;
+    };
+    const Case cases[] = {{screen->getmoreButton(), screen->getselectGameButton(), "moreGame"},
+                          {screen->getsettingButton(), screen->getcontinueButton(), nullptr}};
+    for (const Case& c : cases) {
+        engine::Rect a = c.small->boundingBox();
+        engine::Rect b = c.row->boundingBox();
+        float left = std::max(a.minX(), b.minX());
+        float right = std::min(a.maxX(), b.maxX());
+        float bottom = std::max(a.minY(), b.minY());
+        float top = std::min(a.maxY(), b.maxY());
+        ASSERT_TRUE(left < right && bottom < top) << "the margin reaches over the button";
+        engine::Point inBoth{(left + right) / 2, (bottom + top) / 2};
+        forgetEvents();
+        world.driver().touchDown(inBoth);
+        world.driver().touchUp(inBoth);
+        frame();
+        if (c.hostCall) {
+            EXPECT_EQ(hostCalls(), std::vector<std::string>{c.hostCall});
+            EXPECT_EQ(findIn<PWKMainLayer>(director().runningScene()), screen);
+        } else {
+            EXPECT_NE(findIn<PWKSettingLayer>(director().runningScene()), nullptr);
+        }
+    }
+}
+
 TEST_F(MainMenuTest, ResetAsksFirstAndKeepsTheSavedGameAndTheDeal) {
     setStatistics(2, 3, 59'999, 88);
     world.store().setInt("game_current_play_num", 4321);
