@@ -40,6 +40,8 @@ public:
     engine::RefPtr<engine::Texture> getPokerCardTexture(int suit, int value, TexureType type);
     engine::RefPtr<engine::Texture> getPokerCardBg();
     std::string getgameThemeName();
+    // The word of a table colour in picture names ("blue"); green for a value outside the five.
+    static std::string themeName(int theme);
 
     virtual int getgameScoreWon();
     virtual void setgameScoreWon(int value);

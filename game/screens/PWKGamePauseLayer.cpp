@@ -1,12 +1,12 @@
 #include "game/screens/PWKGamePauseLayer.h"
 
 #include "game/app/GameApp.h"
-#include "game/app/MainMenuScene.h"
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
 
 #include "engine/scene/Director.h"
@@ -163,17 +163,21 @@ void PWKGamePauseLayer::newGamePress(engine::MenuItemImage*) {
     setButtonsEnabled(false);
 }
 
-// The abandoned game counts as played unless it already was (a lost game, say); the stored
-// game stays until the new one is saved over it, marked as counted.
+// The abandoned game counts as played when a game was saved as the pause opened and not
+// counted yet (a lost game is); a game paused while it was still being dealt saved nothing and
+// counts nothing, as on the main menu. The stored game stays until the new one is saved over
+// it, marked as counted.
 void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
     if (!startLeaving()) {
         return;
     }
     playButtonClick();
-    if (!records()->getisLastGameCounted()) {
+    std::optional<std::string> saved = records()->loadLastGame();
+    bool hasSavedGame = saved && *saved != "NODATA";
+    if (hasSavedGame && !records()->getisLastGameCounted()) {
         records()->updateGameLoseRecord();
+        records()->setisLastGameCounted(true);
     }
-    records()->setisLastGameCounted(true);
     records()->setCurGamePlayNum(records()->getRandomPlay());
     GameApp* app = GameApp::shared();
     app->getConfig()->setisGameContinue(false);
@@ -206,7 +210,7 @@ void PWKGamePauseLayer::saveExitGamePress(engine::MenuItemImage*) {
     director->purgeCachedData();
     director->popScene();
     app->setisNeedShowAdMob(true);
-    director->replaceScene(mainMenuScene());
+    director->replaceScene(PWKMainLayer::scene());
 }
 
 // Only the stored preference and the look change; the music neither starts nor stops.

@@ -1,7 +1,6 @@
 #include "game/screens/PWKGameWinLayer.h"
 
 #include "game/app/GameApp.h"
-#include "game/app/MainMenuScene.h"
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
@@ -9,6 +8,7 @@
 #include "game/screens/ButtonClick.h"
 #include "game/screens/ScreenScale.h"
 #include "game/screens/CentredDesignX.h"
+#include "game/screens/PWKMainLayer.h"
 #include "game/screens/PlayTimeText.h"
 
 #include "engine/actions/Actions.h"
@@ -187,7 +187,7 @@ void PWKGameWinLayer::menuPress(engine::MenuItemImage*) {
         app->getSound()->playSoundBtnClick();
         app->playBackgroundSound();
     }
-    engine::Director::current()->replaceScene(mainMenuScene());
+    engine::Director::current()->replaceScene(PWKMainLayer::scene());
     app->setisNeedShowAdMob(true);
 }
 

@@ -30,6 +30,7 @@ PWKGameLoseLayer* loseLayerOn(PWKPlayLayer& play) {
 
 TEST_F(PlayEnd, AFullTableAtRestIsWonOnce) {
     PWKPlayLayer& play = dealt();
+    // The win screen replaces the table during the drag; the test still reads it after.
     engine::RefPtr<PWKPlayLayer> kept(&play);
     arrange(oneMoveFromWinning);
     ASSERT_EQ(director().runningScene()->children().front().get(), &play);

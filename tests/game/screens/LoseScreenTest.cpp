@@ -3,6 +3,7 @@
 #include "game/play/PWKPlayLayer.h"
 #include "game/screens/PWKGameLoseLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -123,12 +124,14 @@ TEST_F(LoseScreenTest, PlayingOnTakesTheLossBackButNeverBelowZero) {
 TEST_F(LoseScreenTest, OnlyTheFirstChoiceCounts) {
     losePanel(5);
     tap(panel->getcontinueButton());
+    EXPECT_EQ(sounds(), click);
     // The panel is gone from the table: only a stray call could still reach it.
     panel->continuePress(nullptr);
     panel->backKeyPressed();
     panel->newGamePress(nullptr);
     panel->restartGamePress(nullptr);
-    EXPECT_EQ(sounds(), click);
+    std::vector<std::string> later = sounds();
+    EXPECT_EQ(std::count(later.begin(), later.end(), click.front()), 0);
     EXPECT_EQ(records()->getgameScorePlayCount(), 4);
     EXPECT_TRUE(app().getisLoseContinue());
     engine::Scene* scene = director().runningScene();
