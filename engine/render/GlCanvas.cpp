@@ -80,6 +80,8 @@ void GlCanvas::recreateGlObjects() {
     vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
     vertices_.clear();
     createGlObjects();
+    // Whatever was on the lost surface is gone.
+    Director::markRedraw();
 }
 
 void GlCanvas::beginFrame(Size worldPoints, float contentScale, Point pixelOrigin, Colour4 clear) {

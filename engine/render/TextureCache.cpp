@@ -79,6 +79,7 @@ void TextureCache::removeAll() {
 
 void TextureCache::reloadAll() {
     Texture::forgetAllGlNames();
+    Director::markRedraw();
 }
 
 // The handler reaches the cache through shared(), never through `this`, so a Director that
