@@ -1,6 +1,6 @@
 // The card pictures, named by the game's rule: "play_card" + placement infix + suit word +
 // two-digit value + "_normal480.png", the back "play_bg_cardback_normal480.png", and the three
-// dark masks laid over a card of each placement.
+// dark masks laid over a card of each placement; all packed onto one atlas page.
 
 #include "tools/assetgen/CardArt.h"
 #include "tools/assetgen/Manifest.h"
@@ -49,6 +49,8 @@ std::vector<Picture> cardPictures() {
     for (const Placement& p : placements)
         pictures.push_back(
             png(std::string("play_card") + p.infix + "_frontmask_normal", p.width, p.height, paintMask));
+    // The table draws every card, of any place, with its mask: one page for all of them.
+    for (Picture& p : pictures) p.atlas = "play_cards_atlas.png";
     return pictures;
 }
 
