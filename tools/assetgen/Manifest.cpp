@@ -1,5 +1,7 @@
 #include "tools/assetgen/Manifest.h"
 
+#include "tools/assetgen/ImageFile.h"
+
 #include <utility>
 
 namespace assetgen {
@@ -8,6 +10,17 @@ namespace {
 
 template <typename T> void append(std::vector<T>& all, std::vector<T> area) {
     for (auto& item : area) all.push_back(std::move(item));
+}
+
+// The play screen's own pictures (its outlines, buttons, clock and decorations, not the felt
+// behind them) and the font of its labels share one page, so the pieces drawn between the
+// felt and the cards go out in one draw call.
+void packPlayScreen(std::vector<Picture>& all) {
+    for (Picture& p : all) {
+        const bool piece = p.file.starts_with("play_") && !isJpegFile(p.file);
+        if (p.atlas.empty() && (piece || p.file == "fontcuyuan24-h.png"))
+            p.atlas = "play_pieces_atlas.png";
+    }
 }
 
 // Each area adds its pictures here, in this order.
@@ -22,6 +35,7 @@ std::vector<Picture> gatherPictures() {
     append(all, dialogPictures());
     append(all, helpPictures());
     append(all, fontPictures());
+    packPlayScreen(all);
     return all;
 }
 
