@@ -1,7 +1,9 @@
 // The play screen of deal 1 at 800 x 480 on the generated pack, drawn offscreen:
 //   draw calls of one frame at rest, during a drag and while the won table is collected
 //   (target: at most 10);
-//   the busiest frame of a deal and its drag, tick and render (GL finished), in milliseconds.
+//   the busiest frame of a deal and a drag, tick and render (GL finished), in milliseconds.
+// The won table gives way to the win screen in the frame after the last card lands, so the
+// win is measured on that screen.
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
@@ -22,6 +24,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -50,6 +55,8 @@ public:
     ~PlayWorld() {
         driver_.director().end();
         driver_.runFrames(1);
+        // The font cache outlives the texture cache's reset: the next benchmark loads afresh.
+        driver_.director().purgeCachedData();
         app_.reset();
         PWKResourceManager::resetDefaultResourceManager();
         TextureCache::resetShared();
@@ -100,6 +107,7 @@ void BM_PlayScreenFrames(benchmark::State& state) {
     HeadlessDriver& driver = world.driver();
     Director& director = driver.director();
     double busiest = 0;
+    bool timing = true;
     // One frame ticked and drawn, as a host does it; the slowest one is kept, after the first
     // ten (which upload the textures).
     auto frame = [&] {
@@ -109,7 +117,7 @@ void BM_PlayScreenFrames(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         const double total = tick + renderMs(canvas, director);
-        if (director.frameCount() > 10) {
+        if (timing && director.frameCount() > 10) {
             busiest = std::max(busiest, total);
         }
     };
@@ -138,12 +146,65 @@ void BM_PlayScreenFrames(benchmark::State& state) {
         frame();
     }
 
+    // The busiest frame is one of the deal and the drag; the win screen decodes its pictures.
+    timing = false;
+    // Every card but the king of hearts on its foundation, the king alone in the first
+    // column; it is dragged home and the table is collected, then the win screen comes.
+    std::vector<std::string> texts(16);
+    for (const auto& c : *play->getpokerCardList()) {
+        const bool kingOfHearts = c->getcardSuit() == SuitHeart && c->getcardValue() == 13;
+        const std::size_t region = kingOfHearts ? 0 : 12 + static_cast<std::size_t>(c->getcardSuit());
+        c->setisShow(true);
+        texts[region].push_back(' ');
+        texts[region] += c->toString();
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string joined;
+        std::vector<std::pair<int, std::string>> cards;
+        std::istringstream in(texts[i]);
+        for (std::string text; in >> text;) {
+            cards.emplace_back(std::stoi(text.substr(text.find('_') + 1)), text);
+        }
+        std::sort(cards.begin(), cards.end());
+        for (const auto& [value, text] : cards) {
+            joined += (joined.empty() ? "" : ",") + text;
+        }
+        play->allRegions()[i]->load(play->getpokerCardList(), joined.empty() ? "@" : joined);
+    }
+    play->setRestorePoint();
+    for (int i = 0; i < 60; ++i) {
+        frame();
+    }
+    PokerCard* king = play->getbuildRegionList()[0]->getcardList()->last();
+    Point to = play->regionById(RegionStack1)->getbasePosition();
+    from = king->getposition();
+    driver.touchDown(from);
+    frame();
+    for (int i = 1; i <= 8; ++i) {
+        driver.touchMove(from + (to - from) * (static_cast<float>(i) / 8));
+        frame();
+    }
+    driver.touchUp(to);
+    int winning = 0;
+    int frames = 0;
+    for (; frames < 600 && world.play(); ++frames) {
+        frame();
+        winning = std::max(winning, canvas.drawCalls());
+    }
+    for (int i = 0; i < 120; ++i) {
+        frame();
+    }
+    const int winScreen = canvas.drawCalls();
+
     for (auto _ : state) {
         canvas.renderScene(director, 1);
         glFinish();
     }
     state.counters["draw_calls_at_rest"] = atRest;
     state.counters["draw_calls_dragging"] = dragging;
+    state.counters["draw_calls_winning_most"] = winning;
+    state.counters["winning_frames"] = frames;
+    state.counters["draw_calls_win_screen"] = winScreen;
     state.counters["busiest_frame_ms"] = busiest;
     state.SetLabel("time is one render of the table at rest");
 }
