@@ -48,8 +48,12 @@ void checkUnique() {
 void writeAll(const fs::path& dir) {
     checkUnique();
     fs::create_directories(dir);
+    // A packed picture's own file, left by an earlier build, would ship unused.
     for (const Picture& p : manifest())
-        if (p.atlas.empty()) writePicture(p, dir);
+        if (p.atlas.empty())
+            writePicture(p, dir);
+        else
+            fs::remove(dir / p.file);
     const std::vector<AtlasPage> pages = packAtlases(manifest());
     for (const AtlasPage& page : pages) writeAtlasPage(page, dir);
     writeText(dir / kAtlasIndexFile, atlasIndexText(pages));
