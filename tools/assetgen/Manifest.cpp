@@ -23,6 +23,22 @@ void packPlayScreen(std::vector<Picture>& all) {
     }
 }
 
+// Every other screen's pieces share a page of that screen, named by the first word of their
+// files; its backgrounds and panels (JPEG, or larger than half a page each way) keep files of
+// their own, as they would crowd a page for one draw call each saved.
+void packScreens(std::vector<Picture>& all) {
+    static const char* const screens[] = {"gameover", "help",       "homepage",
+                                          "newgame",  "pause",      "reset",
+                                          "restart",  "selectgame", "setting"};
+    for (Picture& p : all) {
+        if (!p.atlas.empty() || isJpegFile(p.file) || p.width > 512 || p.height > 512) continue;
+        std::string word = p.file.substr(0, p.file.find('_'));
+        if (word == "selectedgame") word = "selectgame";
+        for (const char* screen : screens)
+            if (word == screen) p.atlas = word + "_atlas.png";
+    }
+}
+
 // Each area adds its pictures here, in this order.
 std::vector<Picture> gatherPictures() {
     std::vector<Picture> all;
@@ -36,6 +52,7 @@ std::vector<Picture> gatherPictures() {
     append(all, helpPictures());
     append(all, fontPictures());
     packPlayScreen(all);
+    packScreens(all);
     return all;
 }
 
