@@ -25,9 +25,10 @@ class Canvas;
 // Touches and the back key are dispatched between frames, paused or not.
 //
 // The redraw mark: every change that can alter the picture of the running scene sets it (a
-// running node's drawn properties, its children and their order, a scene change, a touch, and
-// the hosts' resize, expose and context loss); drawScene clears it. So while it is clear the
-// last picture drawn is still right and a host need neither draw nor show one.
+// running node's drawn properties, its children and their order, a scene change, the back
+// key, a lost GL context, and what the hosts add: input, resize, expose); drawScene clears it.
+// So while it is clear the last picture drawn is still right and a host need neither draw nor
+// show one. Timers and actions still run every frame; they mark only through what they change.
 class Director {
 public:
     explicit Director(Size windowSizeInPoints);
