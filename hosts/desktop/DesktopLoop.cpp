@@ -104,6 +104,7 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
         app_.applicationDidEnterBackground();
     } else if (change == BackgroundTracker::Change::ToForeground) {
         pacer_.restart();
+        director_.setNeedsRedraw();
         app_.applicationWillEnterForeground();
     }
 }
