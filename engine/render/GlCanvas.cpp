@@ -80,6 +80,8 @@ void GlCanvas::recreateGlObjects() {
     vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
     vertices_.clear();
     createGlObjects();
+    // Whatever was on the lost surface is gone.
+    Director::markRedraw();
 }
 
 void GlCanvas::beginFrame(Size worldPoints, float contentScale, Point pixelOrigin, Colour4 clear) {
@@ -132,8 +134,9 @@ unsigned GlCanvas::glNameFor(const Texture* texture) {
     if (texture == nullptr) {
         return whiteTexture_;
     }
-    unsigned name = texture->glName();
-    return name != 0 ? name : uploadTexture(*texture);
+    const Texture& page = texture->page();
+    unsigned name = page.glName();
+    return name != 0 ? name : uploadTexture(page);
 }
 
 void GlCanvas::drawQuad(const Texture* texture, const Rect& source, const Rect& quad,
@@ -148,10 +151,15 @@ void GlCanvas::drawQuad(const Texture* texture, const Rect& source, const Rect& 
     }
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (texture != nullptr) {
-        u0 = source.minX() / texture->pixelWidth();
-        u1 = source.maxX() / texture->pixelWidth();
-        v0 = source.minY() / texture->pixelHeight(); // top row of the source
-        v1 = source.maxY() / texture->pixelHeight();
+        // A region's rectangle is on its page, moved by where the region lies there.
+        const Texture& page = texture->page();
+        const Point at = texture->originOnPage();
+        const auto w = static_cast<float>(page.pixelWidth());
+        const auto h = static_cast<float>(page.pixelHeight());
+        u0 = (at.x + source.minX()) / w;
+        u1 = (at.x + source.maxX()) / w;
+        v0 = (at.y + source.minY()) / h; // top row of the source
+        v1 = (at.y + source.maxY()) / h;
     }
     std::uint8_t a = colour.a;
     std::uint8_t r = premultiply(colour.r, a), g = premultiply(colour.g, a),

@@ -48,6 +48,15 @@ RefPtr<Texture> TextureCache::addImage(const std::string& name) {
     if (found != textures_.end()) {
         return found->second;
     }
+    const AtlasIndex::Entry* packed = atlas().find(path);
+    RefPtr<Texture> texture = packed ? regionOfPage(path, *packed) : decodeFile(name, path);
+    if (texture) {
+        textures_.emplace(path, texture);
+    }
+    return texture;
+}
+
+RefPtr<Texture> TextureCache::decodeFile(const std::string& name, const std::string& path) {
     std::optional<std::string> bytes = FileUtils::readFile(path);
     if (!bytes) {
         Log::warning("texture ", name, " not loaded: cannot read ", path);
@@ -59,9 +68,30 @@ RefPtr<Texture> TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     ++decodes_;
-    RefPtr<Texture> texture = makeTexture(std::move(*image), path);
-    textures_.emplace(path, texture);
-    return texture;
+    return makeTexture(std::move(*image), path);
+}
+
+RefPtr<Texture> TextureCache::regionOfPage(const std::string& path,
+                                           const AtlasIndex::Entry& entry) {
+    RefPtr<Texture> page = addImage(entry.pagePath);
+    if (!page) {
+        return nullptr;
+    }
+    auto region = makeRef<Texture>(page, entry.region, path);
+    if (region->pixelWidth() == 0) {
+        Log::warning("texture ", path, " not loaded: its rectangle lies outside ", entry.pagePath);
+        return nullptr;
+    }
+    return region;
+}
+
+const AtlasIndex& TextureCache::atlas() {
+    std::string path = keyFor(AtlasIndex::kFileName);
+    if (path != atlasPath_) {
+        atlasPath_ = path;
+        atlas_ = AtlasIndex(path, &keyFor);
+    }
+    return atlas_;
 }
 
 RefPtr<Texture> TextureCache::textureForName(const std::string& name) const {
@@ -70,15 +100,21 @@ RefPtr<Texture> TextureCache::textureForName(const std::string& name) const {
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    // Again while something goes: a page is unused once its last region has gone.
+    while (std::erase_if(textures_, [](const auto& entry) {
+        return entry.second->referenceCount() == 1;
+    }) > 0) {
+    }
 }
 
 void TextureCache::removeAll() {
     textures_.clear();
+    atlasPath_.clear();
 }
 
 void TextureCache::reloadAll() {
     Texture::forgetAllGlNames();
+    Director::markRedraw();
 }
 
 // The handler reaches the cache through shared(), never through `this`, so a Director that

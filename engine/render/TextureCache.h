@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/AtlasIndex.h"
 #include "engine/render/Texture.h"
 
 #include <cstddef>
@@ -13,6 +14,10 @@ class Director;
 
 // Textures of picture files, each file decoded once and the same texture handed out after.
 // The cache holds one reference on each texture; sprites hold the others.
+//
+// A picture the resource build packed into an atlas (listed in the AtlasIndex of the resource
+// directory) is a region of its page: asked for by its own file name it comes as a texture of
+// its size, drawn from the page, which is decoded once for all its pictures.
 class TextureCache {
 public:
     static TextureCache& shared();
@@ -40,6 +45,13 @@ public:
 private:
     TextureCache() = default;
     void registerPurgeHandler();
+    // The index of the resource directory in use, read again when that directory changes.
+    const AtlasIndex& atlas();
+    RefPtr<Texture> decodeFile(const std::string& name, const std::string& path);
+    RefPtr<Texture> regionOfPage(const std::string& path, const AtlasIndex::Entry& entry);
+
+    AtlasIndex atlas_;
+    std::string atlasPath_;
 
     std::map<std::string, RefPtr<Texture>> textures_;
     std::size_t decodes_ = 0;

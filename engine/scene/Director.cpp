@@ -69,6 +69,7 @@ void Director::runWithScene(RefPtr<Scene> scene) {
     ended_ = false;
     stack_.push_back(std::move(scene));
     enterTop();
+    needsRedraw_ = true;
 }
 
 void Director::replaceScene(RefPtr<Scene> scene) {
@@ -112,12 +113,13 @@ void Director::addPurgeHandler(const std::string& key, std::function<void()> han
     }
 }
 
-void Director::mainLoop(double dt) {
+bool Director::mainLoop(double dt) {
     if (!paused_) {
         scheduler_.update(dt);
     }
     applyPendingScene();
     ++frames_;
+    return needsRedraw_;
 }
 
 void Director::applyPendingScene() {
@@ -127,6 +129,7 @@ void Director::applyPendingScene() {
     requests.swap(pending_);
     for (const Request& request : requests) {
         apply(request);
+        needsRedraw_ = true;
     }
 }
 
@@ -184,12 +187,14 @@ void Director::exitTop() {
 }
 
 void Director::drawScene(Canvas& canvas) const {
+    needsRedraw_ = false;
     if (Scene* scene = runningScene()) {
         scene->visit(canvas, Affine{});
     }
 }
 
 void Director::backKey() {
+    needsRedraw_ = true;
     RefPtr<Scene> scene(runningScene());
     if (!scene) {
         return;

@@ -23,6 +23,12 @@ class Canvas;
 //      enter of the new one): so a replace asked for during a frame happens at its boundary;
 //   3. the caller draws the running scene (drawScene) if it wants a picture.
 // Touches and the back key are dispatched between frames, paused or not.
+//
+// The redraw mark: every change that can alter the picture of the running scene sets it (a
+// running node's drawn properties, its children and their order, a scene change, the back
+// key, a lost GL context, and what the hosts add: input, resize, expose); drawScene clears it.
+// So while it is clear the last picture drawn is still right and a host need neither draw nor
+// show one. Timers and actions still run every frame; they mark only through what they change.
 class Director {
 public:
     explicit Director(Size windowSizeInPoints);
@@ -63,8 +69,18 @@ public:
     void purgeCachedData();
     void addPurgeHandler(const std::string& key, std::function<void()> handler);
 
-    void mainLoop(double dt);
+    // One frame; true when the picture changed since the last drawScene (the redraw mark).
+    bool mainLoop(double dt);
+    // Draws the running scene and clears the redraw mark.
     void drawScene(Canvas& canvas) const;
+    bool needsRedraw() const { return needsRedraw_; }
+    void setNeedsRedraw() { needsRedraw_ = true; }
+    // Sets the mark of the current Director, if there is one.
+    static void markRedraw() {
+        if (Director* director = current()) {
+            director->needsRedraw_ = true;
+        }
+    }
     std::int64_t frameCount() const { return frames_; }
 
     Scheduler& scheduler() { return scheduler_; }
@@ -89,6 +105,8 @@ private:
     double interval_ = 1.0 / 60;
     bool paused_ = false;
     bool ended_ = false;
+    // Nothing has been drawn yet. Mutable: drawing changes what has been shown, not the scene.
+    mutable bool needsRedraw_ = true;
     std::int64_t frames_ = 0;
     std::vector<RefPtr<Scene>> stack_;
     Scheduler scheduler_;

@@ -50,6 +50,7 @@ void Node::addChild(RefPtr<Node> child, int z, int tag) {
     if (running_ && !child->running_) {
         child->onEnter();
     }
+    changed();
 }
 
 void Node::insertChild(RefPtr<Node> child) {
@@ -63,6 +64,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         return;
     }
     RefPtr<Node> keep(child);
+    changed();
     if (child->running_) {
         child->onExit();
     }
@@ -84,6 +86,9 @@ void Node::removeChild(Node* child) { detachChild(child, true); }
 void Node::removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
 
 void Node::removeAllChildren() {
+    if (!children_.empty()) {
+        changed();
+    }
     std::vector<RefPtr<Node>> old = std::move(children_);
     children_.clear();
     for (const RefPtr<Node>& child : old) {
@@ -108,10 +113,16 @@ void Node::reorderChild(Node* child, int z) {
     if (it == children_.end()) {
         return;
     }
+    const auto before = it - children_.begin();
     RefPtr<Node> keep = *it;
     children_.erase(it);
+    const int oldZ = keep->z_;
     keep->z_ = z;
-    insertChild(std::move(keep));
+    insertChild(keep);
+    // Equal z keep their order of arrival, so the same z may still move the child.
+    if (oldZ != z || children_[static_cast<std::size_t>(before)] != keep) {
+        changed();
+    }
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -133,6 +144,29 @@ void Node::cleanup() {
         child->cleanup();
     }
 }
+
+// --- Drawn properties -------------------------------------------------------------------------
+
+void Node::changed() const {
+    if (running_) {
+        Director::markRedraw();
+    }
+}
+
+void Node::setPosition(Point p) { change(position_, p); }
+void Node::setAnchorPoint(Point anchor) { change(anchor_, anchor); }
+void Node::setIgnoresAnchorForPosition(bool ignore) { change(ignoreAnchor_, ignore); }
+void Node::setScale(float s) {
+    change(scaleX_, s);
+    change(scaleY_, s);
+}
+void Node::setScaleX(float s) { change(scaleX_, s); }
+void Node::setScaleY(float s) { change(scaleY_, s); }
+void Node::setRotation(float degrees) { change(rotation_, degrees); }
+void Node::setContentSize(Size size) { change(contentSize_, size); }
+void Node::setVisible(bool visible) { change(visible_, visible); }
+void Node::setOpacity(std::uint8_t opacity) { change(opacity_, opacity); }
+void Node::setColour(Colour3 colour) { change(colour_, colour); }
 
 // --- Geometry ---------------------------------------------------------------------------------
 

@@ -23,6 +23,9 @@ class Scheduler;
 // while it is running (its scene is the running scene); they are kept, standing still, while
 // it is not, and go on when it runs again. With no Director they are simply kept.
 //
+// Every setter of a drawn property marks a redraw when it changes the value (see Director);
+// setting the value a node already has marks nothing, so code may set its nodes each frame.
+//
 // An action run on a node that is not running starts (startWithTarget) when the node enters.
 // Adding a child that already has a parent moves it: it leaves the old parent without losing
 // its actions and timers. A node's drawn opacity is its own; parents do not cascade theirs.
@@ -52,30 +55,30 @@ public:
 
     // Geometry.
     Point position() const { return position_; }
-    void setPosition(Point p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Point p);
+    void setPosition(float x, float y) { setPosition(Point{x, y}); }
     Point anchorPoint() const { return anchor_; }
-    void setAnchorPoint(Point anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Point anchor);
     // When set, the position places the lower-left corner whatever the anchor.
     bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
-    void setIgnoresAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void setIgnoresAnchorForPosition(bool ignore);
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s);
+    void setScaleX(float s);
+    void setScaleY(float s);
     // Degrees, clockwise.
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees);
     Size contentSize() const { return contentSize_; }
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size);
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     std::uint8_t opacity() const { return opacity_; }
-    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(std::uint8_t opacity);
     Colour3 colour() const { return colour_; }
-    virtual void setColour(Colour3 colour) { colour_ = colour; }
+    virtual void setColour(Colour3 colour);
 
     // The content rectangle in the parent's coordinates.
     Rect boundingBox() const;
@@ -110,7 +113,19 @@ public:
     virtual void visit(Canvas& canvas, const Affine& parentToWorld) const;
     virtual void draw(Canvas& canvas, const Affine& nodeToWorld) const;
 
+protected:
+    // The picture changed: sets the Director's redraw mark while this node is on screen (in
+    // the running scene). Setters call it only when the value really changes.
+    void changed() const;
+
 private:
+    // Stores `value` and marks a redraw, when it differs from what `field` holds.
+    template <typename T> void change(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            changed();
+        }
+    }
     friend class Scheduler;
     void insertChild(RefPtr<Node> child);
     void detachChild(Node* child, bool cleanup);

@@ -31,14 +31,20 @@ Sprite::Sprite(RefPtr<Texture> texture, Rect textureRect) : Sprite() {
 }
 
 void Sprite::setTexture(RefPtr<Texture> texture) {
-    texture_ = std::move(texture);
+    if (texture != texture_) {
+        texture_ = std::move(texture);
+        changed();
+    }
     if (!fits(textureRect_, texture_.get())) {
         setTextureRect(wholeOf(texture_.get()));
     }
 }
 
 void Sprite::setTextureRect(Rect rect) {
-    textureRect_ = rect;
+    if (rect != textureRect_) {
+        textureRect_ = rect;
+        changed();
+    }
     Director* director = Director::current();
     float pixelsPerPoint = director && director->contentScaleFactor() > 0
                                ? director->contentScaleFactor()

@@ -213,6 +213,8 @@ private:
     bool isContinueGame = false;
     engine::RefPtr<engine::BitmapFontLabel> moveCountLabel;
     engine::RefPtr<engine::BitmapFontLabel> timeLabel;
+    // The clock's text as last laid out and nudged; empty until the first update.
+    std::string nudgedClockText;
     engine::RefPtr<engine::Sprite> clockSprite;
     engine::RefPtr<engine::Sprite> buttonBar;
     engine::RefPtr<engine::MenuItemImage> pauseButton;

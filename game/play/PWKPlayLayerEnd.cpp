@@ -54,6 +54,13 @@ std::string PWKPlayLayer::clockText(double elapsedMs) {
 void PWKPlayLayer::updateShowedData() {
     moveCountLabel->setString(std::to_string(GameApp::shared()->getplayStep()));
     std::string time = clockText(elapsedTime);
+    // The nudges are relative to a fresh layout, so they are made only with a new text: the
+    // same text every frame would lay out and nudge again, moving characters to where they
+    // already were, and draw again for nothing.
+    if (time == nudgedClockText) {
+        return;
+    }
+    nudgedClockText = time;
     timeLabel->setString(time);
     nudge(*timeLabel, 2, 0, 1);
     nudge(*timeLabel, 3, 1, 0);

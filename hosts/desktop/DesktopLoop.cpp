@@ -44,6 +44,7 @@ void DesktopLoop::run() {
 
 void DesktopLoop::handle(const SDL_Event& event) {
     if (input_.handle(event, touches_)) {
+        director_.setNeedsRedraw();
         return;
     }
     switch (event.type) {
@@ -71,6 +72,7 @@ void DesktopLoop::handleWindowEvent(const SDL_WindowEvent& event) {
         apply(background_.minimised());
         break;
     case SDL_WINDOWEVENT_RESTORED:
+        director_.setNeedsRedraw();
         apply(background_.restored());
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -81,11 +83,15 @@ void DesktopLoop::handleWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         input_.setWindowSize(window_.windowSize());
+        director_.setNeedsRedraw();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        // A window uncovered while the program is in the background still shows its picture.
+        // A window uncovered while the program is in the background still shows its picture;
+        // in the foreground the next frame draws it.
         if (background_.inBackground()) {
             draw();
+        } else {
+            director_.setNeedsRedraw();
         }
         break;
     default:
@@ -99,14 +105,15 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
         app_.applicationDidEnterBackground();
     } else if (change == BackgroundTracker::Change::ToForeground) {
         pacer_.restart();
+        director_.setNeedsRedraw();
         app_.applicationWillEnterForeground();
     }
 }
 
 void DesktopLoop::frame() {
     double dt = pacer_.waitForNextFrame(director_.animationInterval());
-    director_.mainLoop(dt);
-    if (!director_.hasEnded()) {
+    // With nothing new the window keeps the picture it shows: no drawing and no swap.
+    if (director_.mainLoop(dt) && !director_.hasEnded()) {
         draw();
     }
 }

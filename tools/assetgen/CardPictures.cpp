@@ -1,5 +1,6 @@
 // The card pictures, named by the game's rule (game/resources/ImageNames.h): the faces of each
-// placement, the back, and the three dark masks laid over a card of each placement.
+// placement, the back, and the three dark masks laid over a card of each placement; all packed
+// onto one atlas page.
 
 #include "game/resources/ImageNames.h"
 #include "tools/assetgen/CardArt.h"
@@ -42,6 +43,8 @@ std::vector<Picture> cardPictures() {
         pictures.push_back(png(std::string("play_card") + imageNames::cardPlacement(p.type) +
                                    "_frontmask_normal",
                                p.width, p.height, paintMask));
+    // The table draws every card, of any place, with its mask: one page for all of them.
+    for (Picture& p : pictures) p.atlas = "play_cards_atlas.png";
     return pictures;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/assetgen/ContactSheet.h"
 
+#include "tools/assetgen/Atlas.h"
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/ImageFile.h"
 
@@ -83,7 +84,7 @@ void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
 
 void drawCell(cairo_t* cr, const Cell& c, const std::filesystem::path& resourceDir) {
     checkerboard(cr, c.x, c.y, c.w, c.h);
-    Surface image = readPicture(resourceDir / c.picture->file);
+    Surface image = readPackedPicture(resourceDir, c.picture->file);
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, c.scale, c.scale);

@@ -1,5 +1,7 @@
 #include "tools/assetgen/Manifest.h"
 
+#include "tools/assetgen/ImageFile.h"
+
 #include <utility>
 
 namespace assetgen {
@@ -8,6 +10,33 @@ namespace {
 
 template <typename T> void append(std::vector<T>& all, std::vector<T> area) {
     for (auto& item : area) all.push_back(std::move(item));
+}
+
+// The play screen's own pictures (its outlines, buttons, clock and decorations, not the felt
+// behind them) and the font of its labels share one page, so the pieces drawn between the
+// felt and the cards go out in one draw call.
+void packPlayScreen(std::vector<Picture>& all) {
+    for (Picture& p : all) {
+        const bool piece = p.file.starts_with("play_") && !isJpegFile(p.file);
+        if (p.atlas.empty() && (piece || p.file == "fontcuyuan24-h.png"))
+            p.atlas = "play_pieces_atlas.png";
+    }
+}
+
+// Every other screen's pieces share a page of that screen, named by the first word of their
+// files; its backgrounds and panels (JPEG, or larger than half a page each way) keep files of
+// their own, as they would crowd a page for one draw call each saved.
+void packScreens(std::vector<Picture>& all) {
+    static const char* const screens[] = {"gameover", "help",       "homepage",
+                                          "newgame",  "pause",      "reset",
+                                          "restart",  "selectgame", "setting"};
+    for (Picture& p : all) {
+        if (!p.atlas.empty() || isJpegFile(p.file) || p.width > 512 || p.height > 512) continue;
+        std::string word = p.file.substr(0, p.file.find('_'));
+        if (word == "selectedgame") word = "selectgame";
+        for (const char* screen : screens)
+            if (word == screen) p.atlas = word + "_atlas.png";
+    }
 }
 
 // Each area adds its pictures here, in this order.
@@ -22,6 +51,8 @@ std::vector<Picture> gatherPictures() {
     append(all, dialogPictures());
     append(all, helpPictures());
     append(all, fontPictures());
+    packPlayScreen(all);
+    packScreens(all);
     return all;
 }
 

@@ -17,6 +17,10 @@ struct Picture {
     int width;
     int height;
     std::function<void(cairo_t*, int width, int height)> paint;
+    // The atlas page the picture is packed into instead of a file of its own (pictures drawn
+    // together share one, so they go out in one draw call); empty for a file of its own.
+    // `file` stays the name the game asks for: the atlas index maps it to its rectangle.
+    std::string atlas = {};
 };
 
 }  // namespace assetgen

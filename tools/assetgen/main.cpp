@@ -1,9 +1,11 @@
-// assetgen: writes the resource pack's pictures, data files and "ImageFileMapping.plist".
+// assetgen: writes the resource pack's pictures (some packed onto atlas pages, listed in
+// "AtlasIndex.txt"), data files and "ImageFileMapping.plist".
 //   assetgen OUTDIR [STAMP]                      write everything into OUTDIR, then touch STAMP
 //   assetgen --contact-sheet RESDIR OUT [PREFIX [ZOOM]]
 //                                               one PNG of the written pictures
 
 #include "game/resources/ImageNames.h"
+#include "tools/assetgen/Atlas.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/ImageFile.h"
@@ -40,12 +42,22 @@ void checkUnique() {
     }
     for (const DataFile& d : dataFiles())
         if (!files.insert(d.file).second) throw std::runtime_error("file written twice: " + d.file);
+    for (const AtlasPage& page : packAtlases(manifest()))
+        if (!files.insert(page.file).second) throw std::runtime_error("file written twice: " + page.file);
 }
 
 void writeAll(const fs::path& dir) {
     checkUnique();
     fs::create_directories(dir);
-    for (const Picture& p : manifest()) writePicture(p, dir);
+    // A packed picture's own file, left by an earlier build, would ship unused.
+    for (const Picture& p : manifest())
+        if (p.atlas.empty())
+            writePicture(p, dir);
+        else
+            fs::remove(dir / p.file);
+    const std::vector<AtlasPage> pages = packAtlases(manifest());
+    for (const AtlasPage& page : pages) writeAtlasPage(page, dir);
+    writeText(dir / kAtlasIndexFile, atlasIndexText(pages));
     for (const DataFile& d : dataFiles()) writeText(dir / d.file, d.contents());
     writeText(dir / imageNames::mappingFile, mappingPlist(manifest()));
 }

@@ -4,6 +4,7 @@
 #include "PackFixture.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "game/resources/PWKResourceManager.h"
 #include "tools/assetgen/ImageMapping.h"
 
@@ -26,6 +27,11 @@ protected:
         PWKResourceManager::resetDefaultResourceManager();
     }
 
+    // The game's texture of a file of the pack: its own file or its rectangle of an atlas page.
+    static engine::RefPtr<engine::Texture> loaded(const std::string& file) {
+        return engine::TextureCache::shared().addImage((packDir() / file).string());
+    }
+
     // The file the game loads for a logical name, or "" when the mapping lacks the name.
     static std::string resolve(const std::string& name) {
         const std::string* file = PWKResourceManager::defaultResourceManager()->getImageName(name);
@@ -41,7 +47,10 @@ TEST_F(ImageMapping, EveryPictureIsFoundUnderItsName) {
         if (!assetgen::isDirect(p)) {
             EXPECT_EQ(resolve(p.name), p.file);
         }
-        EXPECT_TRUE(fs::is_regular_file(packDir() / p.file));
+        engine::RefPtr<engine::Texture> texture = loaded(p.file);
+        ASSERT_TRUE(texture) << "a file of its own or a rectangle of an atlas page";
+        EXPECT_EQ(texture->pixelWidth(), p.width);
+        EXPECT_EQ(texture->pixelHeight(), p.height);
     }
 }
 
@@ -86,7 +95,7 @@ TEST_F(ImageMapping, ThePlayScreenFindsEveryPictureItAsksFor) {
         SCOPED_TRACE(name);
         const std::string file = resolve(name);
         ASSERT_FALSE(file.empty());
-        EXPECT_TRUE(fs::is_regular_file(packDir() / file));
+        EXPECT_TRUE(loaded(file));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/assetgen/Atlas.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Manifest.h"
 
@@ -19,12 +20,14 @@ inline const assetgen::Picture* findPicture(const std::string& name) {
     return nullptr;
 }
 
-// Pixels of a written picture, unpremultiplied, as (r, g, b, a) in 0..255.
+// Pixels of a written picture (its own file or its rectangle of an atlas page),
+// unpremultiplied, as (r, g, b, a) in 0..255.
 struct Pixels {
     assetgen::Surface surface;
     int width = 0, height = 0;
 
-    explicit Pixels(const std::string& file) : surface(assetgen::readPicture(packDir() / file)) {
+    explicit Pixels(const std::string& file)
+        : surface(assetgen::readPackedPicture(packDir(), file)) {
         cairo_surface_flush(surface.get());
         width = cairo_image_surface_get_width(surface.get());
         height = cairo_image_surface_get_height(surface.get());
