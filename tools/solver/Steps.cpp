@@ -106,7 +106,9 @@ void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& o
         }
         const Place from{Place::Column, c};
         addSingleTargets(board, targets, from, source.size == 1, out);
-        if (targets.emptyCell >= 0) {
+        const bool inRun =
+            source.size > 1 && fitsOnColumn(source.cards[source.size - 2], source.foot());
+        if (targets.emptyCell >= 0 && !(rules.keepRuns && inRun)) {
             out.push_back({{from, {Place::Cell, targets.emptyCell}}});
         }
         addRuns(board, targets, c, out);

@@ -9,11 +9,15 @@ namespace solver {
 // What the steps may do: use at most maxCells cells at a time; with gameRuns, move runs into an
 // empty column as large as the game moves them at once (Board::gameRunCapacity), not only as
 // large as single-card moves could carry them.
-// With eagerCollection, cards go up as Board::collectSafeCards(eager) sends them.
+// With eagerCollection, cards go up as Board::collectSafeCards(eager) sends them. With keepRuns,
+// a card that lies on the card it is built on never goes into a cell: breaking a run into the
+// cells is seldom the way, and leaving it out spares a third of the work, but a search that
+// does so proves nothing.
 struct Rules {
     int maxCells = Board::cellCount;
     bool gameRuns = true;
     bool eagerCollection = false;
+    bool keepRuns = false;
 };
 
 // The steps worth trying from a position. Single cards: to the foundations, onto a column, into
