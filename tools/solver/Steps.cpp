@@ -54,6 +54,7 @@ void addColumnTargets(const Targets& targets, Place from, Card card, std::vector
     }
 }
 
+// `alone`: the card is its column's only one, or must not go alone into an empty column.
 void addSingleTargets(const Board& board, const Targets& targets, Place from, bool alone,
                       std::vector<Step>& out) {
     const Card card = board.cardAt(from);
@@ -105,10 +106,11 @@ void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& o
             continue;
         }
         const Place from{Place::Column, c};
-        addSingleTargets(board, targets, from, source.size == 1, out);
         const bool inRun =
             source.size > 1 && fitsOnColumn(source.cards[source.size - 2], source.foot());
-        if (targets.emptyCell >= 0 && !(rules.keepRuns && inRun)) {
+        const bool keep = rules.keepRuns && inRun;
+        addSingleTargets(board, targets, from, source.size == 1 || keep, out);
+        if (targets.emptyCell >= 0 && !keep) {
             out.push_back({{from, {Place::Cell, targets.emptyCell}}});
         }
         addRuns(board, targets, c, out);

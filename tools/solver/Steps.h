@@ -10,9 +10,9 @@ namespace solver {
 // empty column as large as the game moves them at once (Board::gameRunCapacity), not only as
 // large as single-card moves could carry them.
 // With eagerCollection, cards go up as Board::collectSafeCards(eager) sends them. With keepRuns,
-// a card that lies on the card it is built on never goes into a cell: breaking a run into the
-// cells is seldom the way, and leaving it out spares a third of the work, but a search that
-// does so proves nothing.
+// a card that lies on the card it is built on never goes alone into a cell or an empty column:
+// breaking a run that way is seldom the way, and leaving it out spares a third of the work,
+// but a search that does so proves nothing.
 struct Rules {
     int maxCells = Board::cellCount;
     bool gameRuns = true;
