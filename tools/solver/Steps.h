@@ -10,9 +10,10 @@ namespace solver {
 // empty column as large as the game moves them at once (Board::gameRunCapacity), not only as
 // large as single-card moves could carry them.
 // With eagerCollection, cards go up as Board::collectSafeCards(eager) sends them. With keepRuns,
-// a card that lies on the card it is built on never goes alone into a cell or an empty column:
-// breaking a run that way is seldom the way, and leaving it out spares a third of the work,
-// but a search that does so proves nothing.
+// runs stay whole: a card that lies on the card it is built on moves alone only to the
+// foundations, and a run goes into an empty column with as many cards as can go. Breaking a
+// run is seldom the way, and leaving it out spares about half the work, but a search that
+// does so proves nothing.
 struct Rules {
     int maxCells = Board::cellCount;
     bool gameRuns = true;
