@@ -25,7 +25,7 @@ struct Rules {
 // the first free cell while fewer than maxCells are in use, into the first empty column (not a
 // column's only card); cards never go from cell to cell. Runs of two or more from a column's
 // foot onto a column where their top card fits, or into an empty column (not a whole column),
-// when they fit the capacity of the single-card moves.
+// when single-card moves, or with gameRuns the game's own move, can carry them.
 void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& out);
 
 } // namespace solver
