@@ -94,8 +94,9 @@ Solution Search::run() {
             return finish(Solution::Solved, replayPath(start_, table_, number, *win, rules_));
         }
     }
-    // A card sent up too early may have lost the win: only the safe collections prove anything.
-    const bool proved = !table_.full() && !rules_.eagerCollection;
+    // A card sent up too early, or a step left out, may have lost the win: only the full rules
+    // prove anything.
+    const bool proved = !table_.full() && !rules_.eagerCollection && !rules_.keepRuns;
     return finish(proved ? Solution::Unsolvable : Solution::Unknown);
 }
 

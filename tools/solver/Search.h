@@ -24,8 +24,10 @@ public:
            const Rules& rules, Clock::time_point deadline);
 
     // Solved, Unsolvable when every reachable position was seen, Unknown when the table filled,
-    // the deadline passed, or an eager search ran out of positions.
+    // the deadline passed, or a search with narrowed rules ran out of positions.
     Solution run();
+    // After run(): every reachable position was seen, within the table's size.
+    bool sawEverything() const { return open_.empty() && !table_.full(); }
 
 private:
     // Kept small: the open list holds about one of these per stored position.

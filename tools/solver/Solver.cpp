@@ -104,17 +104,23 @@ Solution solve(const Board& start, const Limits& limits) {
     Solution solution;
     std::size_t mostPositions = 0;
     std::size_t mostBytes = 0;
+    // The short searches all play by the same narrowed rules, so they see the same positions,
+    // each in its own order: once one has seen them all without a win, no other can win.
+    bool narrowSawEverything = false;
     for (std::size_t i = 0; i < std::size(attempts); ++i) {
         const Attempt& attempt = attempts[i];
         const std::size_t positions = std::min(attempt.positions, limits.maxPositions);
-        if (ranBefore(i, positions, limits.maxPositions)) {
+        // Every search short of the full-size ones collects eagerly and keeps runs out of the
+        // cells, which together spare about half the work; the full-size ones play by the full
+        // rules and can prove a deal lost.
+        const bool narrow = attempt.positions != all;
+        rules.eagerCollection = rules.keepRuns = narrow;
+        if (ranBefore(i, positions, limits.maxPositions) || (narrow && narrowSawEverything)) {
             continue;
         }
-        // Every search short of the full-size ones collects eagerly, which spares about a
-        // quarter of the work; the full-size ones collect safely and can prove a deal lost.
-        rules.eagerCollection = attempt.positions != all;
-        solution =
-            Search(start, attempt.weights, attempt.depthWeight, positions, rules, deadline).run();
+        Search search(start, attempt.weights, attempt.depthWeight, positions, rules, deadline);
+        solution = search.run();
+        narrowSawEverything = narrowSawEverything || (narrow && search.sawEverything());
         mostPositions = std::max(mostPositions, solution.positions);
         mostBytes = std::max(mostBytes, solution.bytes);
         if (solution.status != Solution::Unknown || Clock::now() >= deadline) {

@@ -16,6 +16,7 @@ struct Targets {
     // Most cards of a run onto a column, and into an empty one.
     int capacity;
     int emptyCapacity;
+    bool keepRuns;
 };
 
 Targets targetsOf(const Board& board, const Rules& rules) {
@@ -28,6 +29,7 @@ Targets targetsOf(const Board& board, const Rules& rules) {
             targets.footColumn[board.column(c).foot()] = static_cast<std::int8_t>(c);
         }
     }
+    targets.keepRuns = rules.keepRuns;
     targets.capacity = board.runCapacity(rules.maxCells, false);
     targets.emptyCapacity = std::max(board.runCapacity(rules.maxCells, true),
                                      rules.gameRuns ? board.gameRunCapacity(rules.maxCells) : 0);
@@ -54,12 +56,16 @@ void addColumnTargets(const Targets& targets, Place from, Card card, std::vector
     }
 }
 
-void addSingleTargets(const Board& board, const Targets& targets, Place from, bool alone,
-                      std::vector<Step>& out) {
-    const Card card = board.cardAt(from);
+void addFoundation(const Board& board, Place from, Card card, std::vector<Step>& out) {
     if (board.home(suitOf(card)) + 1 == valueOf(card)) {
         out.push_back({{from, {Place::Foundation, 0}}});
     }
+}
+
+void addSingleTargets(const Board& board, const Targets& targets, Place from, bool alone,
+                      std::vector<Step>& out) {
+    const Card card = board.cardAt(from);
+    addFoundation(board, from, card, out);
     addColumnTargets(targets, from, card, out);
     if (targets.emptyColumn >= 0 && !alone) {
         out.push_back({{from, {Place::Column, targets.emptyColumn}}});
@@ -88,8 +94,8 @@ void addRuns(const Board& board, const Targets& targets, int source, std::vector
     if (targets.emptyColumn < 0) {
         return;
     }
-    const int most = std::min(length, targets.emptyCapacity);
-    for (int count = 2; count <= most && count < column.size; ++count) {
+    const int most = std::min({length, targets.emptyCapacity, column.size - 1});
+    for (int count = targets.keepRuns ? std::max(2, most) : 2; count <= most; ++count) {
         out.push_back({{from, {Place::Column, targets.emptyColumn}}, count});
     }
 }
@@ -105,9 +111,15 @@ void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& o
             continue;
         }
         const Place from{Place::Column, c};
-        addSingleTargets(board, targets, from, source.size == 1, out);
-        if (targets.emptyCell >= 0) {
-            out.push_back({{from, {Place::Cell, targets.emptyCell}}});
+        const bool inRun =
+            source.size > 1 && fitsOnColumn(source.cards[source.size - 2], source.foot());
+        if (rules.keepRuns && inRun) {
+            addFoundation(board, from, source.foot(), out);
+        } else {
+            addSingleTargets(board, targets, from, source.size == 1, out);
+            if (targets.emptyCell >= 0) {
+                out.push_back({{from, {Place::Cell, targets.emptyCell}}});
+            }
         }
         addRuns(board, targets, c, out);
     }
