@@ -36,6 +36,7 @@ void PhoneSession::surfaceCreated(int widthPixels, int heightPixels) {
     if (started()) {
         engine::TextureCache::shared().reloadAll();
         canvas_->recreateGlObjects();
+        director_->setNeedsRedraw();
         return;
     }
     start(surface_);
@@ -68,18 +69,21 @@ bool PhoneSession::reachable(const char* what) const {
     return true;
 }
 
-bool PhoneSession::frame() {
+PhoneSession::FrameResult PhoneSession::frame() {
     if (!reachable("frame")) {
-        return !ended_;
+        return ended_ ? FrameResult::Ended : FrameResult::Unchanged;
     }
-    director_->mainLoop(nextStep());
+    bool changed = director_->mainLoop(nextStep());
     if (director_->hasEnded()) {
         ended_ = true;
         store_->flush();
-        return false;
+        return FrameResult::Ended;
+    }
+    if (!changed) {
+        return FrameResult::Unchanged;
     }
     draw();
-    return true;
+    return FrameResult::Drew;
 }
 
 double PhoneSession::nextStep() {
@@ -108,7 +112,9 @@ void PhoneSession::touches(Phase phase, const std::vector<PixelTouch>& touches) 
     if (!reachable("touch event")) {
         return;
     }
-    // One phone event is one dispatcher event, with every finger it carries.
+    // One phone event is one dispatcher event, with every finger it carries; any touch earns a
+    // picture, as on the desktop.
+    director_->setNeedsRedraw();
     engine::TouchPoints points;
     for (const PixelTouch& touch : touches) {
         engine::Point at = toPoints(touch);
@@ -166,6 +172,8 @@ void PhoneSession::resume() {
     paused_ = false;
     lastFrameMs_.reset();
     application_->applicationWillEnterForeground();
+    // The surface may show anything after the activity comes back.
+    director_->setNeedsRedraw();
 }
 
 } // namespace hosts

@@ -32,7 +32,9 @@ namespace hosts {
 //                          again, and nothing else: the application and its scenes stay.
 //   frame()                one step of the Director by the time since the last frame (one
 //                          interval for the first frame after start or resume, 0.25 s at
-//                          most), then the picture. False once the program has ended.
+//                          most), then the picture if anything visible changed: Drew when a
+//                          picture was drawn, Unchanged when the last one still stands (the
+//                          framebuffer is left alone), Ended once the program has ended.
 //   touches(phase, ...)    one touch event, in surface pixels from the top left.
 //   backKey()              the device's back key.
 //   pause() / resume()     the activity leaves the screen / comes back. A pause cancels the
@@ -62,7 +64,8 @@ public:
     PhoneSession& operator=(const PhoneSession&) = delete;
 
     void surfaceCreated(int widthPixels, int heightPixels);
-    bool frame();
+    enum class FrameResult { Ended = 0, Drew = 1, Unchanged = 2 };
+    FrameResult frame();
     void touches(Phase phase, const std::vector<PixelTouch>& touches);
     void backKey();
     void pause();

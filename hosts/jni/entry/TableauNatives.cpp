@@ -107,9 +107,11 @@ JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_init(JNIEnv*, jclass,
     lib.session->surfaceCreated(width, height);
 }
 
-JNIEXPORT jboolean JNICALL Java_com_tableau_game_TableauNative_frame(JNIEnv*, jclass) {
+// 0 ended, 1 a picture was drawn, 2 nothing changed (the last picture still stands).
+JNIEXPORT jint JNICALL Java_com_tableau_game_TableauNative_frame(JNIEnv*, jclass) {
     hosts::PhoneSession* running = session();
-    return running == nullptr || running->frame() ? JNI_TRUE : JNI_FALSE;
+    using Result = hosts::PhoneSession::FrameResult;
+    return static_cast<jint>(running == nullptr ? Result::Unchanged : running->frame());
 }
 
 JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_touchesBegan(JNIEnv* env, jclass,

@@ -45,7 +45,7 @@ protected:
     void frames(int count, double seconds = 1.0 / 60) {
         for (int i = 0; i < count; ++i) {
             clock_.advanceSeconds(seconds);
-            EXPECT_TRUE(session_->frame());
+            EXPECT_NE(session_->frame(), PhoneSession::FrameResult::Ended);
         }
     }
     std::vector<std::string> takeTouches() { return std::exchange(app_->log->events, {}); }
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(PhoneSessionTest, BeforeTheFirstSurfaceThereIsNothingToReach) {
     engine::LogRecorder log;
-    EXPECT_TRUE(session_->frame());
+    EXPECT_EQ(session_->frame(), PhoneSession::FrameResult::Unchanged);
     session_->touches(PhoneSession::Phase::Began, {{1, 10, 10}});
     session_->backKey();
     session_->pause();
@@ -142,8 +142,8 @@ TEST_F(PhoneSessionTest, OnceTheProgramEndsFramesSaySoAndInputIsIgnored) {
     session_->surfaceCreated(480, 320);
     app_->log->endOnBack = true;
     session_->backKey();
-    EXPECT_FALSE(session_->frame());
-    EXPECT_FALSE(session_->frame());
+    EXPECT_EQ(session_->frame(), PhoneSession::FrameResult::Ended);
+    EXPECT_EQ(session_->frame(), PhoneSession::FrameResult::Ended);
     session_->backKey();
     session_->pause();
     EXPECT_EQ(app_->log->events.size(), 1u);

@@ -44,8 +44,16 @@ public final class TableauNative {
     public static native void setDirectories(String resources, String data);
     /** The GL surface exists (again) and is current, width x height pixels. */
     public static native void init(int width, int height);
-    /** One frame; false once the game has ended and the activity should finish. */
-    public static native boolean frame();
+    /** What frame() answers. */
+    public static final int FRAME_ENDED = 0;
+    public static final int FRAME_DREW = 1;
+    public static final int FRAME_UNCHANGED = 2;
+    /**
+     * One frame of the game. FRAME_DREW: a new picture is in the surface, swap it in.
+     * FRAME_UNCHANGED: the framebuffer was not touched and the last picture still stands, so a
+     * host that owns its swaps skips it. FRAME_ENDED: the game has ended; finish the activity.
+     */
+    public static native int frame();
     /** One touch event: the ids and positions (pixels from the top left) of its touches. */
     public static native void touchesBegan(int[] ids, float[] xs, float[] ys);
     public static native void touchesMoved(int[] ids, float[] xs, float[] ys);

@@ -67,7 +67,8 @@ public final class TableauActivity {
     private static void frames(int count) {
         for (int i = 0; i < count; ++i) {
             advanceClock(1.0 / 60);
-            check(TableauNative.frame(), "a frame of a running game says it runs");
+            check(TableauNative.frame() != TableauNative.FRAME_ENDED,
+                  "a frame of a running game says it runs");
         }
     }
 
@@ -118,6 +119,7 @@ public final class TableauActivity {
         check(applicationId() == 0, "no application before the first init");
 
         launch();
+        stillPictureIsDrawnOnce();
         surfaceMadeAgain();
         frames(32);
         String menu = sceneChildren();
@@ -128,6 +130,15 @@ public final class TableauActivity {
         hostCalls();
         TableauNative.backKey();
         TableauNative.frame();
+    }
+
+    // The splash stands still for a second: its first frame is drawn, the next ones are not.
+    private static void stillPictureIsDrawnOnce() {
+        advanceClock(1.0 / 60);
+        check(TableauNative.frame() == TableauNative.FRAME_DREW, "the first frame draws");
+        advanceClock(1.0 / 60);
+        check(TableauNative.frame() == TableauNative.FRAME_UNCHANGED,
+              "a frame with nothing new leaves the picture as it is");
     }
 
     private static void launch() {
