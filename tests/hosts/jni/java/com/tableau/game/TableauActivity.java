@@ -132,10 +132,13 @@ public final class TableauActivity {
         TableauNative.frame();
     }
 
-    // The splash stands still for a second: its first frame is drawn, the next ones are not.
+    // The splash stands still for a second: a touch earns one picture, and the frame after it,
+    // with nothing new, leaves the picture as it is.
     private static void stillPictureIsDrawnOnce() {
+        TableauNative.touchesBegan(new int[] {1}, new float[] {5}, new float[] {5});
+        TableauNative.touchesEnded(new int[] {1}, new float[] {5}, new float[] {5});
         advanceClock(1.0 / 60);
-        check(TableauNative.frame() == TableauNative.FRAME_DREW, "the first frame draws");
+        check(TableauNative.frame() == TableauNative.FRAME_DREW, "a touch earns a picture");
         advanceClock(1.0 / 60);
         check(TableauNative.frame() == TableauNative.FRAME_UNCHANGED,
               "a frame with nothing new leaves the picture as it is");
