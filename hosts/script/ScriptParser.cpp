@@ -48,8 +48,9 @@ std::optional<long> parseWhole(const std::string& word, long min, long max) {
 // Builds the steps of one line, or says what is wrong with it.
 class LineParser {
 public:
-    LineParser(const Words& words, int line, std::vector<ScriptStep>& out)
-        : words_(words), line_(line), out_(out) {}
+    LineParser(const Words& words, int line, std::vector<ScriptStep>& out, std::string_view raw,
+               const ScriptCommands* commands)
+        : words_(words), line_(line), out_(out), raw_(raw), commands_(commands) {}
 
     std::string parse() {
         using Handler = std::string (LineParser::*)();
@@ -70,7 +71,7 @@ public:
         };
         auto handler = handlers.find(words_.front());
         if (handler == handlers.end()) {
-            return "unknown command \"" + words_.front() + "\"";
+            return programCommand();
         }
         return (this->*handler->second)();
     }
@@ -182,14 +183,32 @@ private:
         return {};
     }
 
+    std::string programCommand() {
+        const ScriptCommands::Command* command =
+            commands_ ? commands_->find(words_.front()) : nullptr;
+        if (!command) {
+            return "unknown command \"" + words_.front() + "\"";
+        }
+        std::string_view rest = raw_.substr(raw_.find(words_.front()) + words_.front().size());
+        std::string error;
+        std::optional<ScriptCommands::Arguments> arguments = command->parse(rest, &error);
+        if (!arguments) {
+            return words_.front() + ": " + error;
+        }
+        out_.push_back(ScriptStep::programCommand(words_.front(), std::move(*arguments), line_));
+        return {};
+    }
+
     const Words& words_;
     int line_;
     std::vector<ScriptStep>& out_;
+    std::string_view raw_;
+    const ScriptCommands* commands_ = nullptr;
 };
 
 } // namespace
 
-ParsedScript parseScript(std::string_view text) {
+ParsedScript parseScript(std::string_view text, const ScriptCommands* commands) {
     ParsedScript script;
     int line = 0;
     while (!text.empty()) {
@@ -201,7 +220,7 @@ ParsedScript parseScript(std::string_view text) {
         if (words.empty()) {
             continue;
         }
-        std::string error = LineParser(words, line, script.steps).parse();
+        std::string error = LineParser(words, line, script.steps, current, commands).parse();
         if (!error.empty()) {
             script.errorLine = line;
             script.error = error;

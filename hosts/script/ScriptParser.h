@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/script/ScriptCommands.h"
 #include "hosts/script/ScriptStep.h"
 
 #include <string>
@@ -19,6 +20,7 @@ namespace hosts {
 //   back | background | foreground
 //   screenshot FILE
 //   dump | quit
+// and the program's own commands, when it passes them.
 struct ParsedScript {
     std::vector<ScriptStep> steps;
     // 0 when the whole script was understood; else the first line that was not and why.
@@ -29,6 +31,6 @@ struct ParsedScript {
 inline constexpr long kMaxFrames = 1000000;
 inline constexpr double kSecondsPerFrame = 1.0 / 60;
 
-ParsedScript parseScript(std::string_view text);
+ParsedScript parseScript(std::string_view text, const ScriptCommands* commands = nullptr);
 
 } // namespace hosts
