@@ -6,22 +6,19 @@
 
 #include "engine/scene/Director.h"
 
-namespace {
-
-void openPlayScreen(bool continued) {
-    GameApp::shared()->getConfig()->setisGameContinue(continued);
-    engine::Director::current()->replaceScene(PWKPlayLayer::scene());
-}
-
-} // namespace
-
-void startNewDeal(int deal) {
+engine::RefPtr<engine::Scene> newDealScene(int deal) {
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     resources->setCurGamePlayNum(deal);
     resources->abandonLastGame();
-    openPlayScreen(false);
+    GameApp::shared()->getConfig()->setisGameContinue(false);
+    return PWKPlayLayer::scene();
+}
+
+void startNewDeal(int deal) {
+    engine::Director::current()->replaceScene(newDealScene(deal));
 }
 
 void continueLastGame() {
-    openPlayScreen(true);
+    GameApp::shared()->getConfig()->setisGameContinue(true);
+    engine::Director::current()->replaceScene(PWKPlayLayer::scene());
 }
