@@ -1,9 +1,10 @@
 # The two commands of README.md. Each first installs what the build needs.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+CLANG_BUILD ?= build-clang
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan bench contact-sheet deps configure clean
+.PHONY: run test test-asan test-clang reliability bench contact-sheet deps configure clean
 
 deps:
 	./scripts/install-deps
@@ -24,6 +25,17 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
+# The same suite built with clang, which warns of things GCC lets pass.
+test-clang: deps
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The kill trials at full count (CTest runs a few of them).
+reliability: configure
+	cmake --build $(BUILD) -j $(JOBS) --target store_kill_trials
+	./$(BUILD)/tests/reliability/store_kill_trials --trials 1000
+
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	./$(BUILD)/bench/benchmarks
@@ -32,4 +44,4 @@ contact-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)

@@ -2,7 +2,7 @@
 // snapshots, saving a 500-move game to the store, and the draw calls of one frame at rest and
 // during a drag (800 x 480, offscreen GL).
 #include "engine/render/GlCanvas.h"
-#include "engine/render/OffscreenContext.h"
+#include "hosts/offscreen/OffscreenContext.h"
 #include "game/app/DealStart.h"
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
@@ -138,7 +138,7 @@ void BM_PlaySave500MoveGame(benchmark::State& state) {
 
 void drawPlayFrames(benchmark::State& state, bool dragging) {
     std::string error;
-    auto context = engine::OffscreenContext::create(800, 480, &error);
+    auto context = hosts::OffscreenContext::create(800, 480, &error);
     if (!context) {
         state.SkipWithError(("no offscreen GL context: " + error).c_str());
         return;

@@ -2,7 +2,7 @@
 // Reports milliseconds per frame (GL finished each frame) and draw calls per frame.
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/render/GlCanvas.h"
-#include "engine/render/OffscreenContext.h"
+#include "hosts/offscreen/OffscreenContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -48,7 +48,7 @@ RefPtr<Scene> sceneOfSprites(bool grouped) {
 
 void drawFrames(benchmark::State& state, bool grouped) {
     std::string error;
-    auto context = OffscreenContext::create(800, 480, &error);
+    auto context = hosts::OffscreenContext::create(800, 480, &error);
     if (!context) {
         state.SkipWithError(("no offscreen GL context: " + error).c_str());
         return;

@@ -14,7 +14,7 @@ void SolveDealsOneToThousand(benchmark::State& state) {
         std::vector<double> seconds;
         int solved = 0;
         int slowestDeal = 0;
-        std::size_t mostPositions = 0;
+        std::size_t mostBytes = 0;
         for (int deal = 1; deal <= 1000; ++deal) {
             const auto began = std::chrono::steady_clock::now();
             const solver::Solution solution = solver::solve(solver::Board::fromDeal(deal));
@@ -25,7 +25,7 @@ void SolveDealsOneToThousand(benchmark::State& state) {
                 slowestDeal = deal;
             }
             seconds.push_back(spent.count());
-            mostPositions = std::max(mostPositions, solution.positions);
+            mostBytes = std::max(mostBytes, solution.bytes);
         }
         std::vector<double> sorted = seconds;
         std::sort(sorted.begin(), sorted.end());
@@ -38,7 +38,7 @@ void SolveDealsOneToThousand(benchmark::State& state) {
         state.counters["median_ms"] = 1000 * (sorted[499] + sorted[500]) / 2;
         state.counters["slowest_ms"] = 1000 * sorted.back();
         state.counters["slowest_deal"] = slowestDeal;
-        state.counters["peak_MB"] = mostPositions * solver::bytesPerPosition / 1e6;
+        state.counters["peak_MB"] = mostBytes / 1e6;
     }
 }
 

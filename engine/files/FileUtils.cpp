@@ -17,8 +17,11 @@ std::filesystem::path& resourceDir() {
 
 } // namespace
 
+// Kept absolute: a full path handed back in as a name (sprites are made from full paths) must
+// not be joined to the directory a second time.
 void FileUtils::setResourceDirectory(const std::filesystem::path& dir) {
-    resourceDir() = dir;
+    std::error_code error;
+    resourceDir() = dir.empty() ? dir : std::filesystem::absolute(dir, error).lexically_normal();
 }
 
 const std::filesystem::path& FileUtils::resourceDirectory() {

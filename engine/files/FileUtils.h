@@ -10,6 +10,7 @@ namespace engine {
 // Resource files: where they are and how to read them.
 class FileUtils {
 public:
+    // A relative directory is taken from the current working directory, once, here.
     static void setResourceDirectory(const std::filesystem::path& dir);
     static const std::filesystem::path& resourceDirectory();
     // The full path of a resource name; names that are absolute paths stay as they are.

@@ -1,5 +1,6 @@
 #include "engine/render/GlCanvas.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/GlTextureUpload.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -113,6 +114,9 @@ void GlCanvas::beginFrame(Size worldPoints, float contentScale, Point pixelOrigi
 
 void GlCanvas::endFrame() {
     flush();
+    if (!clips_.empty()) {
+        Log::warning(clips_.size(), " clip(s) still pushed at the end of the frame: dropped");
+    }
     glDisable(GL_SCISSOR_TEST);
     clips_.clear();
 }
@@ -193,6 +197,7 @@ void GlCanvas::pushClip(const Rect& world) {
 
 void GlCanvas::popClip() {
     if (clips_.empty()) {
+        Log::warning("clip popped with none pushed: ignored");
         return;
     }
     flush();

@@ -1,6 +1,10 @@
 #include "engine/render/GlProgram.h"
 
+#include "engine/base/Log.h"
+
 #include <GLES2/gl2.h>
+
+#include <string>
 
 namespace engine {
 
@@ -30,6 +34,21 @@ void main() {
 }
 )";
 
+// The driver's message about a shader or program; its length counts the closing zero.
+std::string infoLog(GLuint object, void (*getIv)(GLuint, GLenum, GLint*),
+                    void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+    GLint length = 0;
+    getIv(object, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 0) {
+        return "(no message from the driver)";
+    }
+    std::string text(static_cast<std::size_t>(length), '\0');
+    GLsizei written = 0;
+    getLog(object, length, &written, text.data());
+    text.resize(static_cast<std::size_t>(written));
+    return text;
+}
+
 GLuint compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -37,6 +56,9 @@ GLuint compile(GLenum type, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
+        Log::error(type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                   " shader did not compile, nothing will be drawn: ",
+                   infoLog(shader, glGetShaderiv, glGetShaderInfoLog));
         glDeleteShader(shader);
         return 0;
     }
@@ -45,9 +67,15 @@ GLuint compile(GLenum type, const char* source) {
 
 } // namespace
 
-GlProgram::GlProgram() {
-    GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource);
-    GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentSource);
+GlProgram::Sources GlProgram::canvasSources() {
+    return {kVertexSource, kFragmentSource};
+}
+
+GlProgram::GlProgram() : GlProgram(canvasSources()) {}
+
+GlProgram::GlProgram(const Sources& sources) {
+    GLuint vertex = compile(GL_VERTEX_SHADER, sources.vertex);
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, sources.fragment);
     if (vertex != 0 && fragment != 0) {
         GLuint program = glCreateProgram();
         glAttachShader(program, vertex);
@@ -63,6 +91,8 @@ GlProgram::GlProgram() {
             scaleUniform_ = glGetUniformLocation(program, "u_scale");
             samplerUniform_ = glGetUniformLocation(program, "u_texture");
         } else {
+            Log::error("shader program did not link, nothing will be drawn: ",
+                       infoLog(program, glGetProgramiv, glGetProgramInfoLog));
             glDeleteProgram(program);
         }
     }

@@ -7,7 +7,17 @@ namespace engine {
 // context for its whole life.
 class GlProgram {
 public:
+    // GLSL ES 1.00 texts using the attributes a_position, a_texCoord and a_colour and the
+    // uniforms u_scale and u_texture.
+    struct Sources {
+        const char* vertex;
+        const char* fragment;
+    };
+    static Sources canvasSources();
+
     GlProgram();
+    // A program that does not compile or link is not valid() and says why in the log.
+    explicit GlProgram(const Sources& sources);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -39,6 +40,7 @@ void TextureCache::resetShared() {
 RefPtr<Texture> TextureCache::addImage(const std::string& name) {
     registerPurgeHandler();
     if (name.empty()) {
+        Log::warning("texture without a file name: nothing loaded");
         return nullptr;
     }
     std::string path = keyFor(name);
@@ -46,8 +48,14 @@ RefPtr<Texture> TextureCache::addImage(const std::string& name) {
     if (found != textures_.end()) {
         return found->second;
     }
-    std::optional<Image> image = decodeImageFile(path);
+    std::optional<std::string> bytes = FileUtils::readFile(path);
+    if (!bytes) {
+        Log::warning("texture ", name, " not loaded: cannot read ", path);
+        return nullptr;
+    }
+    std::optional<Image> image = decodeImage(bytes->data(), bytes->size());
     if (!image) {
+        Log::warning("texture ", name, " not loaded: ", path, " is not a picture");
         return nullptr;
     }
     ++decodes_;

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeTasks.h"
 #include "engine/scene/Scheduler.h"
@@ -27,11 +28,14 @@ Node::~Node() {
 
 void Node::addChild(RefPtr<Node> child, int z, int tag) {
     if (!child) {
+        Log::warning("no node to add as a child: ignored");
         return;
     }
     for (const Node* n = this; n; n = n->parent_) {
         if (n == child.get()) {
-            return; // a node cannot hold itself or an ancestor
+            Log::warning(n == this ? "node added under itself" : "node added under its own child",
+                         ": refused, the tree stays as it was");
+            return;
         }
     }
     if (child->parent_) {

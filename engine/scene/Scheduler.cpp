@@ -61,7 +61,7 @@ void Scheduler::update(double dt) {
 }
 
 void Scheduler::compact() {
-    std::erase_if(nodes_, [this](Node* n) {
+    std::erase_if(nodes_, [](Node* n) {
         if (!n) {
             return true;
         }

@@ -7,8 +7,9 @@
 namespace engine {
 
 // The persistent key-value settings: integer, bool and string values in one SQLite file.
-// Every set is written at once; flush() commits it durably. A file that cannot be opened as
-// the store is renamed aside and the store starts empty.
+// Every set is written at once; flush() makes sure it is durable. A file found damaged, at
+// open or by a later failed write, is renamed aside and a fresh file takes every value the
+// store holds, so nothing set is lost.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -22,12 +23,15 @@ public:
 
     virtual int getInt(const std::string& key, int defaultValue) const = 0;
     virtual bool getBool(const std::string& key, bool defaultValue) const = 0;
-    virtual std::string getString(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual std::string getString(const std::string& key,
+                                  const std::string& defaultValue) const = 0;
     virtual bool contains(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setBool(const std::string& key, bool value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
-    virtual void flush() = 0;
+    // True when every value set so far is durably in the file; false when some live in memory
+    // only (the failure has been logged, and they are written again at the next chance).
+    virtual bool flush() = 0;
 };
 
 } // namespace engine

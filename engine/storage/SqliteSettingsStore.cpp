@@ -1,168 +1,165 @@
 #include "engine/storage/SqliteSettingsStore.h"
 
+#include "engine/base/Log.h"
+#include "engine/storage/SetAside.h"
+
 #include <sqlite3.h>
 
 #include <limits>
+#include <system_error>
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings ("
-                                     "key TEXT PRIMARY KEY NOT NULL, "
-                                     "kind INTEGER NOT NULL, "
-                                     "value)"; // no declared type: values keep their own
-constexpr const char* kSelect = "SELECT kind, value FROM settings WHERE key = ?1";
-constexpr const char* kUpsert = "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
-                                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, "
-                                "value = excluded.value";
+// A disk that damages every fresh file is not worth chasing: after this many files set aside
+// in one run, the values stay in memory.
+constexpr int kMaxReplacements = 3;
 
-using OpenResult = SqliteSettingsStore::OpenResult;
-
-// Damaged content, or a database that is not ours (a `settings` table of other columns fails
-// the statements with a plain error), calls for setting the file aside. Anything else (locked,
-// no permission, disk trouble) leaves the file alone.
-OpenResult classify(int code) {
-    switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_ERROR:
-        return OpenResult::NotADatabase;
-    default:
-        return OpenResult::Unavailable;
-    }
-}
-
-// Resets a statement when a use of it ends, however it ends.
-class StatementUse {
-public:
-    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-    ~StatementUse() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-
-private:
-    sqlite3_stmt* statement_;
-};
-
-int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
-}
-
-// The first column of the first row of `sql`, or the error code of the statement.
-int queryText(sqlite3* db, const char* sql, std::string& text) {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) {
-            const auto* chars = sqlite3_column_text(statement, 0);
-            text = chars ? reinterpret_cast<const char*>(chars) : "";
-            rc = SQLITE_OK;
-        } else if (rc == SQLITE_DONE) {
-            rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(statement);
-    return rc;
+StoredValue integerValue(StoredValue::Kind kind, long long number) {
+    StoredValue value;
+    value.kind = static_cast<long long>(kind);
+    value.type = SQLITE_INTEGER;
+    value.number = number;
+    return value;
 }
 
 } // namespace
 
-struct SqliteSettingsStore::Row {
-    long long kind;
-    int type;
-    long long number;
-    std::string text;
-};
-
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::openFile(const std::string& file,
-                                                                   OpenResult& result) {
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close(db);
-        result = classify(rc);
-        return nullptr;
-    }
-    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, file != ":memory:"));
-    result = store->prepare();
-    if (result != OpenResult::Opened) {
-        store.reset();
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::filesystem::path& path) {
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
+    // SQLite reads an empty name as a private temporary file, which would only look persistent.
+    if (!path.empty()) {
+        store->attach();
     }
     return store;
 }
 
-SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, bool persistent)
-    : db_(db), persistent_(persistent) {}
+SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path) : path_(std::move(path)) {}
 
-SqliteSettingsStore::~SqliteSettingsStore() {
-    sqlite3_finalize(select_);
-    sqlite3_finalize(upsert_);
-    sqlite3_close(db_);
+void SqliteSettingsStore::attach() {
+    std::error_code error;
+    if (path_.has_parent_path()) {
+        std::filesystem::create_directories(path_.parent_path(), error);
+    }
+    auto opened = SettingsFile::open(path_);
+    values_ = std::move(opened.values);
+    switch (opened.state) {
+    case SettingsFile::State::Sound:
+        file_ = std::move(opened.file);
+        return;
+    case SettingsFile::State::Damaged:
+        replaceDamagedFile(opened.reason);
+        return;
+    case SettingsFile::State::ReadOnly:
+        Log::warning("settings store: ", path_, " cannot be written (", opened.reason,
+                     "); this run's changes stay in memory");
+        return;
+    case SettingsFile::State::Unavailable:
+        Log::warning("settings store: ", path_, " cannot be opened (", opened.reason,
+                     "); the store lives in memory for this run");
+        return;
+    }
 }
 
-// SQLite opens lazily: a file that is not a database, or a damaged one, shows only when the
-// first statements read it. The integrity check reads every page of our small file.
-OpenResult SqliteSettingsStore::prepare() {
-    sqlite3_busy_timeout(db_, 1000);
-    std::string check;
-    int rc = queryText(db_, "PRAGMA quick_check", check);
-    if (rc != SQLITE_OK) {
-        return classify(rc);
+// The damaged file is kept under another name; the fresh one gets every value the store
+// holds, those it could still read from the old file and those set since.
+void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
+    file_.reset();
+    unsaved_ = true;
+    if (replaced_ == kMaxReplacements) {
+        Log::error("settings store: ", path_, " is damaged again (", reason,
+                   "); the values stay in memory for this run");
+        return;
     }
-    if (check != "ok") {
-        return OpenResult::NotADatabase;
+    ++replaced_;
+    if (!setAside(path_)) {
+        Log::error("settings store: ", path_, " is damaged (", reason,
+                   ") and cannot be set aside; the values stay in memory for this run");
+        return;
     }
-    // A database that is not ours fails here, before anything has changed its file.
-    rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_prepare_v3(db_, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
+    auto opened = SettingsFile::open(path_);
+    if (opened.state != SettingsFile::State::Sound) {
+        Log::error("settings store: ", path_, " was damaged (", reason,
+                   ") and a fresh file cannot be made (", opened.reason,
+                   "); the values stay in memory for this run");
+        return;
     }
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-    }
-    if (rc != SQLITE_OK) {
-        return classify(rc);
-    }
-    // A file system without shared memory keeps the rollback journal; the store still works.
-    std::string mode;
-    queryText(db_, "PRAGMA journal_mode=WAL", mode);
-    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    return OpenResult::Opened;
+    Log::warning("settings store: ", path_, " was damaged (", reason,
+                 "); set aside, a fresh file takes the ", values_.size(), " values held");
+    file_ = std::move(opened.file);
+    saveAgain();
 }
 
-std::optional<SqliteSettingsStore::Row> SqliteSettingsStore::find(const std::string& key) const {
-    StatementUse use(select_);
-    if (bindText(select_, 1, key) != SQLITE_OK || sqlite3_step(select_) != SQLITE_ROW) {
+void SqliteSettingsStore::write(const std::string& key, StoredValue value) {
+    StoredValue& held = values_[key] = std::move(value);
+    if (!file_) {
+        return;
+    }
+    if (unsaved_) {
+        saveAgain();
+        return;
+    }
+    const int rc = file_->upsert(key, held);
+    if (rc != SQLITE_OK) {
+        failed(rc, "\"" + key + "\"");
+    }
+}
+
+void SqliteSettingsStore::saveAgain() {
+    const int rc = file_->writeAll(values_);
+    if (rc != SQLITE_OK) {
+        failed(rc, "the values held in memory");
+        return;
+    }
+    if (unsaved_) {
+        Log::info("settings store: every value is in ", path_, " again");
+    }
+    unsaved_ = false;
+}
+
+// The first failure of a run of them is logged; the values stay in memory meanwhile.
+void SqliteSettingsStore::failed(int code, const std::string& what) {
+    const std::string message = file_->lastError();
+    if (file_->damaged(code)) {
+        replaceDamagedFile(message);
+        return;
+    }
+    if (!unsaved_) {
+        Log::warning("settings store: could not save ", what, " to ", path_, " (", message,
+                     "); kept in memory and written again at the next change");
+    }
+    unsaved_ = true;
+}
+
+bool SqliteSettingsStore::flush() {
+    if (file_ && unsaved_) {
+        saveAgain();
+    }
+    if (!file_ || unsaved_) {
+        return false;
+    }
+    // Every set has already committed; the checkpoint folds the log into the database file so
+    // the file holds the values by itself. A checkpoint that fails leaves them in the log.
+    const int rc = file_->checkpoint();
+    if (rc != SQLITE_OK && file_->damaged(rc)) {
+        replaceDamagedFile(file_->lastError());
+    }
+    return file_ != nullptr && !unsaved_;
+}
+
+std::optional<long long> SqliteSettingsStore::findInteger(const std::string& key,
+                                                          StoredValue::Kind kind) const {
+    const auto it = values_.find(key);
+    if (it == values_.end() || it->second.kind != static_cast<long long>(kind) ||
+        it->second.type != SQLITE_INTEGER) {
         return std::nullopt;
     }
-    Row row{sqlite3_column_int64(select_, 0),
-            sqlite3_column_type(select_, 1),
-            sqlite3_column_int64(select_, 1),
-            {}};
-    if (row.type == SQLITE_TEXT) {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-        row.text.assign(chars ? chars : "", static_cast<size_t>(sqlite3_column_bytes(select_, 1)));
-    }
-    return row;
-}
-
-std::optional<long long> SqliteSettingsStore::findInteger(const std::string& key, Kind kind) const {
-    const auto row = find(key);
-    if (!row || row->kind != static_cast<long long>(kind) || row->type != SQLITE_INTEGER) {
-        return std::nullopt;
-    }
-    return row->number;
+    return it->second.number;
 }
 
 int SqliteSettingsStore::getInt(const std::string& key, int defaultValue) const {
-    const auto number = findInteger(key, Kind::Int);
+    const auto number = findInteger(key, StoredValue::Kind::Int);
     if (!number || *number < std::numeric_limits<int>::min() ||
         *number > std::numeric_limits<int>::max()) {
         return defaultValue;
@@ -171,7 +168,7 @@ int SqliteSettingsStore::getInt(const std::string& key, int defaultValue) const 
 }
 
 bool SqliteSettingsStore::getBool(const std::string& key, bool defaultValue) const {
-    const auto number = findInteger(key, Kind::Bool);
+    const auto number = findInteger(key, StoredValue::Kind::Bool);
     if (!number || (*number != 0 && *number != 1)) {
         return defaultValue;
     }
@@ -180,47 +177,33 @@ bool SqliteSettingsStore::getBool(const std::string& key, bool defaultValue) con
 
 std::string SqliteSettingsStore::getString(const std::string& key,
                                            const std::string& defaultValue) const {
-    auto row = find(key);
-    if (!row || row->kind != static_cast<long long>(Kind::String) || row->type != SQLITE_TEXT) {
+    const auto it = values_.find(key);
+    if (it == values_.end() ||
+        it->second.kind != static_cast<long long>(StoredValue::Kind::String) ||
+        it->second.type != SQLITE_TEXT) {
         return defaultValue;
     }
-    return std::move(row->text);
+    return it->second.text;
 }
 
 bool SqliteSettingsStore::contains(const std::string& key) const {
-    return find(key).has_value();
+    return values_.count(key) != 0;
 }
 
 void SqliteSettingsStore::setInt(const std::string& key, int value) {
-    write(key, Kind::Int, value, nullptr);
+    write(key, integerValue(StoredValue::Kind::Int, value));
 }
 
 void SqliteSettingsStore::setBool(const std::string& key, bool value) {
-    write(key, Kind::Bool, value ? 1 : 0, nullptr);
+    write(key, integerValue(StoredValue::Kind::Bool, value ? 1 : 0));
 }
 
 void SqliteSettingsStore::setString(const std::string& key, const std::string& value) {
-    write(key, Kind::String, 0, &value);
-}
-
-// One statement in autocommit mode: a transaction of its own, synced before it returns.
-void SqliteSettingsStore::write(const std::string& key, Kind kind, long long number,
-                                const std::string* text) {
-    StatementUse use(upsert_);
-    bindText(upsert_, 1, key);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
-    if (text) {
-        bindText(upsert_, 3, *text);
-    } else {
-        sqlite3_bind_int64(upsert_, 3, number);
-    }
-    sqlite3_step(upsert_);
-}
-
-// Every set has already committed; the checkpoint folds the log into the database file so the
-// file holds the values by itself.
-void SqliteSettingsStore::flush() {
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    StoredValue stored;
+    stored.kind = static_cast<long long>(StoredValue::Kind::String);
+    stored.type = SQLITE_TEXT;
+    stored.text = value;
+    write(key, std::move(stored));
 }
 
 } // namespace engine

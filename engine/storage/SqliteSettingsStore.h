@@ -1,30 +1,24 @@
 #pragma once
 
+#include "engine/storage/SettingsFile.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/storage/StoredValue.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace engine {
 
-// The settings store in one SQLite database: a table of key, kind and value. The file runs in
-// WAL mode with synchronous=FULL, so every set is a committed, synced transaction of its own.
+// The settings store: every value in memory, each set written through to a SettingsFile at
+// once. Reads never touch the file, so damage cannot turn them into defaults; a failed write
+// either replaces a damaged file with a fresh one holding every value, or keeps the values in
+// memory and writes them again at the next set or flush.
 class SqliteSettingsStore final : public SettingsStore {
 public:
-    enum class OpenResult { Opened, NotADatabase, Unavailable };
-
-    // Opens `file` (":memory:" for a store that lives in memory only). `result` says whether
-    // it worked, and if not whether the file's content is at fault or only its access.
-    static std::unique_ptr<SqliteSettingsStore> openFile(const std::string& file,
-                                                         OpenResult& result);
-    ~SqliteSettingsStore() override;
-    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
-    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+    // An empty path gives a store that lives in memory only.
+    static std::unique_ptr<SqliteSettingsStore> open(const std::filesystem::path& path);
 
     int getInt(const std::string& key, int defaultValue) const override;
     bool getBool(const std::string& key, bool defaultValue) const override;
@@ -33,25 +27,25 @@ public:
     void setInt(const std::string& key, int value) override;
     void setBool(const std::string& key, bool value) override;
     void setString(const std::string& key, const std::string& value) override;
-    void flush() override;
+    bool flush() override;
 
-    // False for the store that lives in memory only.
-    bool isPersistent() const { return persistent_; }
+    // False while the values live in memory only.
+    bool isPersistent() const { return file_ != nullptr; }
 
 private:
-    enum class Kind { Int = 0, Bool = 1, String = 2 };
-    struct Row;
+    explicit SqliteSettingsStore(std::filesystem::path path);
+    void attach();
+    void replaceDamagedFile(const std::string& reason);
+    void write(const std::string& key, StoredValue value);
+    void saveAgain();
+    void failed(int code, const std::string& what);
+    std::optional<long long> findInteger(const std::string& key, StoredValue::Kind kind) const;
 
-    SqliteSettingsStore(sqlite3* db, bool persistent);
-    OpenResult prepare();
-    std::optional<Row> find(const std::string& key) const;
-    std::optional<long long> findInteger(const std::string& key, Kind kind) const;
-    void write(const std::string& key, Kind kind, long long number, const std::string* text);
-
-    sqlite3* db_;
-    bool persistent_;
-    sqlite3_stmt* select_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
+    std::filesystem::path path_;
+    StoredValues values_;
+    std::unique_ptr<SettingsFile> file_;
+    bool unsaved_ = false; // some value is in memory only
+    int replaced_ = 0;     // files set aside in this run
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/text/BitmapFontData.h"
 
+#include "engine/base/Log.h"
+
 #include <charconv>
 #include <limits>
 
@@ -94,10 +96,22 @@ bool readCommon(const Line& line, BitmapFontData& font) {
     return true;
 }
 
+// A page picture lives beside its font: a path (absolute, or climbing out with "..") would
+// read a picture from anywhere.
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 bool readPage(const Line& line, BitmapFontData& font) {
     auto id = number(line, "id", 0, kMaxPages - 1);
     auto file = line.values.find("file");
     if (!id || file == line.values.end() || file->second.empty()) {
+        return false;
+    }
+    if (!isPlainFileName(file->second)) {
+        Log::warning("font refused: page \"", file->second,
+                     "\" is not a file name in the font's own folder");
         return false;
     }
     if (font.pages.size() <= static_cast<std::size_t>(*id)) {

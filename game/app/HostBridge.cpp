@@ -12,6 +12,6 @@ const char* hostClassPath() {
 
 void callHostMethod(const std::string& method) {
     if (engine::Host* host = engine::Host::current()) {
-        host->callStaticVoid(hostClassPath(), method, "()V");
+        host->callStaticVoid(hostClassPath(), method);
     }
 }

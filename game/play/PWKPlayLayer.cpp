@@ -8,6 +8,7 @@
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -259,6 +260,9 @@ void PWKPlayLayer::tick(float dt) {
 // A continued game whose saved text gave no usable table: the deal of the current number is
 // played from the start, with a history that holds only the empty table.
 void PWKPlayLayer::startCleanGame() {
+    engine::Log::warning("the saved game could not be restored; deal ",
+                         PWKResourceManager::defaultResourceManager()->getCurGamePlayNum(),
+                         " starts afresh");
     operationController->removeAll();
     clearTable();
     app().setplayStep(0);

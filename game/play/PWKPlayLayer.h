@@ -138,6 +138,7 @@ public:
     PWKOperationController* getoperationController() const { return operationController.get(); }
     bool getisGameEnded() const { return isGameEnded; }
     double getelapsedTime() const { return elapsedTime; }
+    void setelapsedTime(double ms) { elapsedTime = ms; }
     bool getisContinueGame() const { return isContinueGame; }
     int getdealIndex() const { return dealIndex; }
     CardList* getpokerCardList() const { return pokerCardList.get(); }
@@ -179,6 +180,7 @@ private:
     void startCleanGame();
     void clearTable();
     void putIntoMovingGroup(CardOperation* operation);
+    void endPlayingOn();
     bool placeOnFoundation(PWKStackRegion* foundation, CardList* cards);
     bool placeInCell(PWKTransRegion* cell, CardList* cards);
     bool placeInColumn(PWKBuildRegion* column, CardList* cards);

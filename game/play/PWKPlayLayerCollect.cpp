@@ -14,6 +14,7 @@ bool PWKPlayLayer::autoCollectCard(PokerCard* card, DrawableRegion* region) {
             foundation->addCard(card);
             setRestorePoint();
             movingCardGroup->dump();
+            endPlayingOn();
             return true;
         }
     }

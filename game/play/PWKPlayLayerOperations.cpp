@@ -65,6 +65,11 @@ void PWKPlayLayer::handleOperations() {
         return;
     }
     moveAroundCurOp(cur, prev);
+}
+
+// A move carried out after the player chose to play on a lost table: the table is watched for
+// its end again, so a game completed from there is won.
+void PWKPlayLayer::endPlayingOn() {
     if (GameApp::shared()->getisLoseContinue()) {
         GameApp::shared()->setisLoseContinue(false);
         isGameEnded = false;
@@ -99,6 +104,7 @@ void PWKPlayLayer::moveAroundCurOp(CardOperation* target, CardOperation* source)
     if (moved) {
         removeFromSource(source->getregion(), cards.get());
         setRestorePoint();
+        endPlayingOn();
         return;
     }
     putIntoMovingGroup(target);

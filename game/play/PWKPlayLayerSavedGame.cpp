@@ -7,6 +7,8 @@
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
 
+#include "engine/base/Log.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -154,6 +156,7 @@ bool PWKPlayLayer::restoreLastPoint() {
             restoreTable(parts);
             return true;
         }
+        engine::Log::warning("refused a table snapshot that is not a whole deal: ", text->substr(0, 120));
     }
     isContinueGame = false;
     return false;
@@ -190,6 +193,8 @@ void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts) {
         app.setplayStep(*readMoves(parts[movesPart]));
         elapsedTime = *readTime(parts[timePart]);
     }
+    // A restored table is a dealt table: the following ticks must not deal again.
+    dealIndex = static_cast<int>(pokerCardList->count());
     isContinueGame = false;
     movingCardGroup->dump();
     reLayoutCards();

@@ -1,17 +1,34 @@
-// `tableau solve N [--max-seconds S]`: a winning list of single-card moves for deal N, one a
-// line, or "unsolvable" when none exists, or "unknown" when the time or memory ran out first.
+// `tableau solve`, in three forms:
+//   solve N [--max-seconds S]             a winning list of single-card moves for deal N, one a
+//                                         line, or "unsolvable", or "unknown" when a limit ran out
+//   solve A-B [--jobs J] [--moves] [--max-seconds S]
+//                                         every deal of the range, one line each, and a summary
+//   solve --layout TEXT [--max-seconds S] the same as for one deal, from a table as the play
+//                                         screen writes it
+// Anything else gets one line on standard error and status 2.
 #include "hosts/commands/Commands.h"
 #include "hosts/commands/DealNumber.h"
+#include "hosts/commands/DealRange.h"
+#include "hosts/commands/ProgressBar.h"
+#include "hosts/commands/RangeSolver.h"
 
 #include "tools/solver/Solver.h"
+#include "tools/solver/TableText.h"
+
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
+
+constexpr const char* usage =
+    "usage: tableau solve N | A-B [--jobs J] [--moves] | --layout TEXT, then [--max-seconds S] "
+    "(N, A <= B 32-bit whole numbers, J 1-1024, S > 0)";
 
 std::optional<double> parseSeconds(const std::string& text) {
     double value = 0;
@@ -24,48 +41,67 @@ std::optional<double> parseSeconds(const std::string& text) {
     return value;
 }
 
+std::optional<int> parseJobs(const std::string& text) {
+    const std::optional<int> jobs = parseDealNumber(text);
+    return jobs && *jobs >= 1 && *jobs <= 1024 ? jobs : std::nullopt;
+}
+
 struct SolveArgs {
-    int deal = 0;
+    std::optional<int> deal;
+    std::optional<DealRange> range;
+    std::optional<std::string> layout;
+    std::optional<int> jobs;
+    bool moves = false;
     double maxSeconds = 10.0;
 };
 
+// One argument (and its value) into parsed; false when it is not one of the command's.
+bool take(const std::vector<std::string>& args, std::size_t& i, SolveArgs& parsed) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--max-seconds" && hasValue) {
+        const std::optional<double> seconds = parseSeconds(args[++i]);
+        parsed.maxSeconds = seconds.value_or(0);
+        return seconds.has_value();
+    }
+    if (arg == "--jobs" && hasValue && !parsed.jobs) {
+        parsed.jobs = parseJobs(args[++i]);
+        return parsed.jobs.has_value();
+    }
+    if (arg == "--layout" && hasValue && !parsed.layout) {
+        parsed.layout = args[++i];
+        return true;
+    }
+    if (arg == "--moves") {
+        parsed.moves = true;
+        return true;
+    }
+    if (parsed.deal || parsed.range) {
+        return false;
+    }
+    parsed.deal = parseDealNumber(arg);
+    if (!parsed.deal) {
+        parsed.range = parseDealRange(arg);
+    }
+    return parsed.deal || parsed.range;
+}
+
 std::optional<SolveArgs> parseArgs(const std::vector<std::string>& args) {
     SolveArgs parsed;
-    std::optional<int> deal;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--max-seconds" && i + 1 < args.size()) {
-            const std::optional<double> seconds = parseSeconds(args[++i]);
-            if (!seconds) {
-                return std::nullopt;
-            }
-            parsed.maxSeconds = *seconds;
-        } else if (!deal) {
-            deal = parseDealNumber(args[i]);
-            if (!deal) {
-                return std::nullopt;
-            }
-        } else {
+        if (!take(args, i, parsed)) {
             return std::nullopt;
         }
     }
-    if (!deal) {
+    const int forms = (parsed.deal ? 1 : 0) + (parsed.range ? 1 : 0) + (parsed.layout ? 1 : 0);
+    const bool rangeOptions = parsed.jobs || parsed.moves;
+    if (forms != 1 || (rangeOptions && !parsed.range)) {
         return std::nullopt;
     }
-    parsed.deal = *deal;
     return parsed;
 }
 
-} // namespace
-
-int runSolve(const std::vector<std::string>& args) {
-    const std::optional<SolveArgs> parsed = parseArgs(args);
-    if (!parsed) {
-        std::cerr << "usage: tableau solve N [--max-seconds S] (N a 32-bit whole number, S > 0)\n";
-        return 2;
-    }
-    solver::Limits limits;
-    limits.maxSeconds = parsed->maxSeconds;
-    const solver::Solution solution = solver::solve(solver::Board::fromDeal(parsed->deal), limits);
+void printSolution(const solver::Solution& solution) {
     switch (solution.status) {
     case solver::Solution::Solved:
         for (const solver::Move& move : solution.moves) {
@@ -79,5 +115,45 @@ int runSolve(const std::vector<std::string>& args) {
         std::cout << "unknown\n";
         break;
     }
+}
+
+int solveRange(const SolveArgs& args, const solver::Limits& limits) {
+    RangeOptions options;
+    options.range = *args.range;
+    options.jobs =
+        args.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    options.moves = args.moves;
+    options.limits = limits;
+    std::optional<ProgressBar> progress;
+    if (::isatty(STDERR_FILENO)) {
+        progress.emplace(std::cerr, options.range.count());
+    }
+    RangeSolver(options).run(std::cout, progress ? &*progress : nullptr, ::isatty(STDOUT_FILENO));
+    return 0;
+}
+
+} // namespace
+
+int runSolve(const std::vector<std::string>& args) {
+    const std::optional<SolveArgs> parsed = parseArgs(args);
+    if (!parsed) {
+        std::cerr << usage << "\n";
+        return 2;
+    }
+    solver::Limits limits;
+    limits.maxSeconds = parsed->maxSeconds;
+    if (parsed->range) {
+        return solveRange(*parsed, limits);
+    }
+    if (parsed->layout) {
+        const solver::TableReading table = solver::readLayout(*parsed->layout);
+        if (!table.board) {
+            std::cerr << "tableau solve: not a table: " << table.error << "\n";
+            return 2;
+        }
+        printSolution(solver::solve(*table.board, limits));
+        return 0;
+    }
+    printSolution(solver::solve(solver::Board::fromDeal(*parsed->deal), limits));
     return 0;
 }

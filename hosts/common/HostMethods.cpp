@@ -6,10 +6,10 @@
 
 namespace hosts {
 
-bool isHostMethod(const std::string& method, const std::string& signature) {
+bool isHostMethod(const std::string& method) {
     static constexpr std::array<std::string_view, 5> methods = {"setAdmobBottom", "setAdmobTop",
                                                                 "setAdmobGone", "moreGame", "rate"};
-    return signature == "()V" && std::find(methods.begin(), methods.end(), method) != methods.end();
+    return std::find(methods.begin(), methods.end(), method) != methods.end();
 }
 
 } // namespace hosts

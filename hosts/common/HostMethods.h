@@ -5,8 +5,8 @@
 namespace hosts {
 
 // The host methods the game may call, each taking nothing and returning nothing. A host
-// "finds" a method, as a Java host's lookup would, only by one of these names with the
-// signature "()V".
-bool isHostMethod(const std::string& method, const std::string& signature);
+// without a Java class "finds" a method, as the Java host's lookup would, only by one of these
+// names.
+bool isHostMethod(const std::string& method);
 
 } // namespace hosts

@@ -6,9 +6,8 @@
 
 namespace hosts {
 
-bool RecordingHost::callStaticVoid(const std::string&, const std::string& method,
-                                   const std::string& signature) {
-    if (!isHostMethod(method, signature)) {
+bool RecordingHost::callStaticVoid(const std::string&, const std::string& method) {
+    if (!isHostMethod(method)) {
         return false;
     }
     calls_.push_back(method);

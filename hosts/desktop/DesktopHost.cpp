@@ -4,9 +4,8 @@
 
 namespace hosts {
 
-bool DesktopHost::callStaticVoid(const std::string&, const std::string& method,
-                                 const std::string& signature) {
-    if (!isHostMethod(method, signature)) {
+bool DesktopHost::callStaticVoid(const std::string&, const std::string& method) {
+    if (!isHostMethod(method)) {
         return false;
     }
     if (method == "moreGame") {

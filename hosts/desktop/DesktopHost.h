@@ -13,8 +13,7 @@ class DesktopHost : public engine::Host {
 public:
     explicit DesktopHost(std::ostream& log) : log_(log) {}
 
-    bool callStaticVoid(const std::string& classPath, const std::string& method,
-                        const std::string& signature) override;
+    bool callStaticVoid(const std::string& classPath, const std::string& method) override;
 
 private:
     std::ostream& log_;

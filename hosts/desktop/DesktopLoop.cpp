@@ -3,7 +3,7 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/DesktopWindow.h"
-#include "hosts/desktop/Letterbox.h"
+#include "hosts/common/Letterbox.h"
 
 namespace hosts {
 

@@ -1,6 +1,6 @@
 #include "hosts/desktop/DesktopProgram.h"
 
-#include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/StreamLogSink.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "hosts/common/DataDirectory.h"
@@ -10,6 +10,7 @@
 #include "hosts/common/ResourceCheck.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLoop.h"
+#include "hosts/desktop/SdlMixerAudio.h"
 #include "hosts/desktop/DesktopWindow.h"
 
 #include <cstdlib>
@@ -40,7 +41,7 @@ int runWindow(DesktopWindow& window, const HostOptions& options,
     std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
     warnWithoutResources(resources, err);
     std::unique_ptr<engine::SettingsStore> store = openStore(options, err);
-    engine::SdlMixerAudio audio;
+    SdlMixerAudio audio;
     DesktopHost host(err);
     auto director = std::make_unique<engine::Director>(options.window);
     InstalledServices services({store.get(), &audio, &host, resources});
@@ -61,6 +62,8 @@ int runWindow(DesktopWindow& window, const HostOptions& options,
 
 int runDesktopProgram(const std::vector<std::string>& args,
                       const ApplicationFactory& makeApplication, std::ostream& err) {
+    engine::StreamLogSink logSink(err);
+    engine::ScopedLogSink installedLog(&logSink);
     ParsedOptions parsed = parseHostOptions(args, {800, 480});
     if (!parsed.error.empty() || !parsed.options.positional.empty()) {
         err << "tableau: "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/desktop/Letterbox.h"
+#include "hosts/common/Letterbox.h"
 #include "hosts/desktop/TouchSink.h"
 
 #include <SDL.h>

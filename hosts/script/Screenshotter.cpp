@@ -12,7 +12,7 @@ bool Screenshotter::ready(const engine::Director& director, std::string* error) 
         return true;
     }
     engine::Size size = director.winSize();
-    context_ = engine::OffscreenContext::create(static_cast<int>(std::lround(size.width)),
+    context_ = hosts::OffscreenContext::create(static_cast<int>(std::lround(size.width)),
                                                 static_cast<int>(std::lround(size.height)), error);
     if (!context_) {
         return false;

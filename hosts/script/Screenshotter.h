@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/GlCanvas.h"
-#include "engine/render/OffscreenContext.h"
+#include "hosts/offscreen/OffscreenContext.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ public:
 private:
     bool ready(const engine::Director& director, std::string* error);
 
-    std::unique_ptr<engine::OffscreenContext> context_;
+    std::unique_ptr<hosts::OffscreenContext> context_;
     std::unique_ptr<engine::GlCanvas> canvas_;
 };
 

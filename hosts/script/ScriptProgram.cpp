@@ -1,5 +1,6 @@
 #include "hosts/script/ScriptProgram.h"
 
+#include "engine/base/StreamLogSink.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostPaths.h"
@@ -54,6 +55,8 @@ int runScriptProgram(const std::vector<std::string>& args,
                      const std::function<void(ScriptSession&)>& addFields,
                      const ScriptCommands& commands, std::istream& in, std::ostream& out,
                      std::ostream& err) {
+    engine::StreamLogSink logSink(err);
+    engine::ScopedLogSink installedLog(&logSink);
     ParsedOptions parsed = parseHostOptions(args, {480, 320});
     if (!parsed.error.empty() || parsed.options.positional.size() != 1) {
         err << "tableau script: "

@@ -27,7 +27,8 @@ void ScriptSession::addStandardFields() {
         DumpRegistry::Json names = DumpRegistry::Json::array();
         if (engine::Scene* scene = director().runningScene()) {
             for (const auto& child : scene->children()) {
-                names.push_back(unqualifiedClassName(typeid(*child)));
+                const engine::Node& node = *child;
+                names.push_back(unqualifiedClassName(typeid(node)));
             }
         }
         return names;

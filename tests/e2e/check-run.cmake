@@ -7,7 +7,8 @@
 # must hold; every line on standard output must be a dump (a JSON object with frame, scene,
 # host, sounds and settings) whatever they say:
 #   #> args A B ...          more arguments for the script host
-#   #> command A B ...       (.check) the arguments of `tableau`; {RESOURCES}, {WORK} replaced
+#   #> command A B ...       (.check) the arguments of `tableau`; {RESOURCES}, {WORK} replaced,
+#                            {CASES} by this folder, {RELATIVE_RESOURCES} by RESOURCES from WORK
 #   #> env NAME=VALUE        in the program's environment
 #   #> status N              the exit status (default 0)
 #   #> stderr REGEX          standard error matches
@@ -30,6 +31,8 @@ endmacro()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(kind ${CASE} EXT)
+get_filename_component(cases ${CASE} DIRECTORY)
+file(RELATIVE_PATH relativeResources ${WORK} ${RESOURCES})
 
 file(STRINGS ${CASE} expectations REGEX "^#> ")
 set(args "")
@@ -42,6 +45,8 @@ foreach(line IN LISTS expectations)
   string(REGEX REPLACE "^#> ([a-z-]+) ?(.*)$" "\\2" rest "${line}")
   string(REPLACE "{RESOURCES}" "${RESOURCES}" rest "${rest}")
   string(REPLACE "{WORK}" "${WORK}" rest "${rest}")
+  string(REPLACE "{CASES}" "${cases}" rest "${rest}")
+  string(REPLACE "{RELATIVE_RESOURCES}" "${relativeResources}" rest "${rest}")
   if(verb STREQUAL "args")
     separate_arguments(more UNIX_COMMAND "${rest}")
     list(APPEND args ${more})

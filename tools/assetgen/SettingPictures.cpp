@@ -220,18 +220,18 @@ ButtonIcon noteIcon(bool struck) {
 }
 
 std::vector<Picture> musicButton() {
-    // Narrow enough to stand beside the pause screen's buttons on an 800 px wide screen.
-    const int w = 152, h = 60;
+    // Narrow enough to stand beside the pause screen's buttons down to a 4:3 screen.
+    const int w = 104, h = 60;
     return {
         png("setting_btn_music_normal", w, h,
             [](cairo_t* cr, int pw, int ph) {
                 drawButton(cr, 0, 0, pw, ph, "", ButtonState::Normal, greenButton(),
-                           iconAndLabel(noteIcon(false), "Music On", 19));
+                           iconAndLabel(noteIcon(false), "On", 19));
             }),
         png("setting_btn_music_selected", w, h,
             [](cairo_t* cr, int pw, int ph) {
                 drawButton(cr, 0, 0, pw, ph, "", ButtonState::Selected, greyButton(),
-                           iconAndLabel(noteIcon(true), "Music Off", 19));
+                           iconAndLabel(noteIcon(true), "Off", 19));
             }),
     };
 }

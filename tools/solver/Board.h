@@ -16,8 +16,9 @@ class Board {
   public:
     static constexpr int columnCount = 8;
     static constexpr int cellCount = 4;
-    // Seven dealt cards plus a run from queen down to ace on a king.
-    static constexpr int columnCapacity = 19;
+    // A dealt column holds at most 19 cards (seven dealt, then queen down to ace on a king), but
+    // a table given as text may pile any number of cards in one column.
+    static constexpr int columnCapacity = 52;
 
     struct Column {
         std::array<Card, columnCapacity> cards{};

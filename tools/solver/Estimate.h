@@ -13,6 +13,8 @@ struct Weights {
     int cellInUse;    // each card in a cell
     int overNextCard; // each card covering the next card a foundation needs
     int overLowest;   // each card covering the lowest card of its column
+
+    bool operator==(const Weights&) const = default;
 };
 
 // How far a position looks from a win; lower is better. Not a lower bound: the search uses it

@@ -10,6 +10,10 @@ const PositionTable::Entry& PositionTable::at(std::uint32_t number) const {
     return chunks_[number / chunkSize][number % chunkSize];
 }
 
+std::size_t PositionTable::bytes() const {
+    return chunks_.size() * chunkSize * sizeof(Entry) + slots_.capacity() * sizeof(std::uint32_t);
+}
+
 std::uint64_t PositionTable::hash(const Board::Key& key) {
     std::uint64_t h = 0x243F6A8885A308D3ull;
     for (std::size_t i = 0; i < key.size(); i += 8) {

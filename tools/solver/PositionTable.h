@@ -12,17 +12,20 @@ namespace solver {
 // first reached it. Positions are numbered in the order they were added; an open-addressing
 // index finds a key's number. Grows on demand up to a fixed number of positions.
 class PositionTable {
-  public:
+public:
     struct Entry {
         Board::Key key;
         std::uint32_t parent;
-        Card card;         // the card moved to reach this position
-        std::uint8_t onto; // 0..51 onto that card, or one of the targets below
+        std::uint16_t depth; // steps from the first position along the parents
+        Card card;           // the card moved to reach this position
+        std::uint8_t onto;   // 0..51 onto that card, or one of the targets below
     };
     static constexpr std::uint8_t ontoFoundation = 52;
     static constexpr std::uint8_t ontoCell = 53;
     static constexpr std::uint8_t ontoEmptyColumn = 54;
     static constexpr std::uint32_t none = 0xFFFFFFFF;
+
+    static_assert(sizeof(Entry) == 72, "the memory limit counts 72 bytes an entry");
 
     explicit PositionTable(std::size_t capacity);
 
@@ -31,9 +34,12 @@ class PositionTable {
     std::uint32_t add(const Entry& entry);
     const Entry& at(std::uint32_t number) const;
     std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    // What the entries and the index take now.
+    std::size_t bytes() const;
     bool full() const { return full_; }
 
-  private:
+private:
     // Entries live in fixed chunks so that growing never copies them or doubles the memory.
     static constexpr std::size_t chunkSize = 1 << 14;
 

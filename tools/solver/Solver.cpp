@@ -1,159 +1,125 @@
 #include "tools/solver/Solver.h"
 
 #include "tools/solver/Estimate.h"
-#include "tools/solver/Path.h"
-#include "tools/solver/PositionTable.h"
-#include "tools/solver/Steps.h"
+#include "tools/solver/Search.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <optional>
-#include <queue>
 
 namespace solver {
 
 namespace {
 
-using Entry = PositionTable::Entry;
-
-using Clock = std::chrono::steady_clock;
-
-// One best-first search with one set of weights and a fixed table size.
-class Search {
-public:
-    Search(const Board& start, const Weights& weights, std::size_t capacity, int maxCells,
-           Clock::time_point deadline)
-        : start_(start), weights_(weights), maxCells_(maxCells), table_(capacity),
-          deadline_(deadline) {}
-
-    // Solved, Unsolvable when every reachable position was seen, Unknown when the table filled
-    // or the deadline passed.
-    Solution run();
-
-private:
-    struct Open {
-        int priority;
-        std::uint32_t number;
-        // Lowest priority first; among equals the newest, which keeps the search deep.
-        bool operator<(const Open& other) const {
-            return priority != other.priority ? priority > other.priority : number < other.number;
-        }
-    };
-
-    bool outOfBudget(std::uint64_t expanded) const;
-    std::optional<Entry> expand(std::uint32_t number);
-    Solution finish(Solution::Status status, std::vector<Move> moves = {}) const;
-
-    Board start_;
-    Weights weights_;
-    int maxCells_;
-    PositionTable table_;
-    std::priority_queue<Open> open_;
-    std::vector<Step> steps_;
-    Clock::time_point deadline_;
-};
-
-bool Search::outOfBudget(std::uint64_t expanded) const {
-    return table_.full() || (expanded % 256 == 0 && Clock::now() >= deadline_);
-}
-
-// Adds the positions one step away; returns the winning one if a step wins.
-std::optional<Entry> Search::expand(std::uint32_t number) {
-    const Board board = Board::fromKey(table_.at(number).key);
-    candidateSteps(board, maxCells_, steps_);
-    for (const Step& step : steps_) {
-        Board next = board;
-        Entry entry{{}, number, carriedCard(board, step), ontoCode(board, step.move)};
-        next.apply(step);
-        next.collectSafeCards(nullptr);
-        if (next.won()) {
-            return entry;
-        }
-        entry.key = next.key();
-        const std::uint32_t added = table_.add(entry);
-        if (added != PositionTable::none) {
-            open_.push({estimate(next, weights_), added});
-        }
-    }
-    return std::nullopt;
-}
-
-Solution Search::finish(Solution::Status status, std::vector<Move> moves) const {
-    Solution solution;
-    solution.status = status;
-    solution.moves = std::move(moves);
-    solution.positions = table_.size();
-    return solution;
-}
-
-Solution Search::run() {
-    Board first = start_;
-    first.collectSafeCards(nullptr);
-    if (first.won()) {
-        Board board = start_;
-        std::vector<Move> moves;
-        board.collectSafeCards(&moves);
-        return finish(Solution::Solved, std::move(moves));
-    }
-    open_.push(
-        {estimate(first, weights_), table_.add({first.key(), PositionTable::none, noCard, 0})});
-    for (std::uint64_t expanded = 0; !open_.empty(); ++expanded) {
-        if (outOfBudget(expanded)) {
-            return finish(Solution::Unknown);
-        }
-        const std::uint32_t number = open_.top().number;
-        open_.pop();
-        if (const std::optional<Entry> win = expand(number)) {
-            return finish(Solution::Solved, replayPath(start_, table_, number, *win, maxCells_));
-        }
-    }
-    return finish(table_.full() ? Solution::Unknown : Solution::Unsolvable);
-}
+using Clock = Search::Clock;
 
 // Searches of this kind take very different times on one deal with slightly different weights,
-// so short searches with a few sets of weights come first, then longer ones, then one with all
-// the room the limits allow.
+// so short searches with a few sets of weights come first, then longer ones, then ones with all
+// the room the limits allow. The order and the sizes were chosen on deals 1-3000 for the least
+// work in all; a deal that fills the table under one set is usually quick under another.
 struct Attempt {
     Weights weights;
+    int depthWeight;
     std::size_t positions;
 };
 
+constexpr Weights cellsDear{8, 1, 3, 4, 4, 2, 2};
+constexpr Weights homeward{14, 2, 2, 4, 3, 2, 2};
+constexpr Weights columnsOpen{7, 1, 2, 8, 3, 2, 0};
 constexpr Weights balanced{8, 2, 2, 4, 3, 2, 2};
 constexpr Weights cellsFree{6, 2, 2, 4, 1, 2, 0};
+constexpr Weights runsFirst{8, 4, 2, 4, 3, 2, 2};
 constexpr Weights homeFirst{8, 2, 2, 2, 0, 2, 0};
-// Two more for the rare deals that fill the table under all three above: one that prizes empty
-// columns, one that presses on towards the foundations.
-constexpr Weights columnsOpen{7, 1, 2, 8, 3, 2, 0};
-constexpr Weights eager{12, 2, 2, 4, 2, 4, 1};
+constexpr Weights orderFirst{10, 3, 1, 6, 2, 3, 1};
+constexpr Weights looseRuns{6, 2, 3, 6, 2, 3, 0};
+constexpr Weights cellsDearer{10, 2, 2, 4, 5, 2, 2};
+constexpr Weights columnsFirst{8, 2, 1, 10, 3, 2, 2};
+constexpr Weights nextCards{8, 2, 2, 4, 3, 4, 0};
+constexpr Weights lowestFirst{9, 2, 2, 3, 2, 1, 3};
+constexpr std::size_t all = SIZE_MAX;
 constexpr Attempt attempts[] = {
-    {balanced, 50'000},    {cellsFree, 50'000},    {homeFirst, 100'000},
-    {columnsOpen, 50'000}, {eager, 50'000},        {balanced, 400'000},
-    {cellsFree, 400'000},  {columnsOpen, 400'000}, {homeFirst, SIZE_MAX},
+    // Most deals end here.
+    {cellsDear, 2, 5'000},
+    {homeward, 4, 5'000},
+    {columnsOpen, 2, 12'000},
+    {balanced, 2, 20'000},
+    {homeward, 4, 20'000},
+    // The rare deal that defeats those is often easy under one of these.
+    {balanced, 4, 30'000},
+    {orderFirst, 3, 30'000},
+    {looseRuns, 1, 30'000},
+    {cellsFree, 2, 30'000},
+    {runsFirst, 3, 30'000},
+    {cellsDearer, 2, 30'000},
+    {columnsFirst, 2, 30'000},
+    {nextCards, 2, 30'000},
+    {lowestFirst, 2, 30'000},
+    {homeFirst, 2, 30'000},
+    {balanced, 6, 30'000},
+    // Counting the steps more widens the search: slower, but it finds its way out of the traps
+    // that hold the searches above.
+    {balanced, 6, 150'000},
+    {balanced, 8, 150'000},
+    {balanced, 4, 150'000},
+    {orderFirst, 3, 150'000},
+    {looseRuns, 1, 150'000},
+    {cellsDear, 2, 150'000},
+    {homeward, 4, 150'000},
+    // Then all the room there is: these also prove the deals that cannot be won.
+    {balanced, 8, all},
+    {balanced, 4, all},
+    {homeFirst, 2, all},
+    {columnsOpen, 2, all},
+    {homeward, 4, all},
+    {balanced, 12, all},
 };
+
+Clock::time_point deadlineOf(double maxSeconds) {
+    if (maxSeconds >= 1e9) {
+        return Clock::time_point::max();
+    }
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxSeconds));
+}
+
+// A small limit cuts several attempts to the same size: the same search would only fail again.
+bool ranBefore(std::size_t index, std::size_t positions, std::size_t limit) {
+    const Attempt& attempt = attempts[index];
+    for (std::size_t i = 0; i < index; ++i) {
+        const Attempt& earlier = attempts[i];
+        if (earlier.weights == attempt.weights && earlier.depthWeight == attempt.depthWeight &&
+            std::min(earlier.positions, limit) == positions) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
 Solution solve(const Board& start, const Limits& limits) {
-    const auto deadline =
-        limits.maxSeconds >= 1e9
-            ? Clock::time_point::max()
-            : Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(limits.maxSeconds));
+    const auto deadline = deadlineOf(limits.maxSeconds);
     // A limit beyond the table's cells would send cards to cells that do not exist.
     const int maxCells = std::clamp(limits.maxCells, 0, Board::cellCount);
     Solution solution;
     std::size_t mostPositions = 0;
-    for (const Attempt& attempt : attempts) {
+    std::size_t mostBytes = 0;
+    for (std::size_t i = 0; i < std::size(attempts); ++i) {
+        const Attempt& attempt = attempts[i];
         const std::size_t positions = std::min(attempt.positions, limits.maxPositions);
-        solution = Search(start, attempt.weights, positions, maxCells, deadline).run();
+        if (ranBefore(i, positions, limits.maxPositions)) {
+            continue;
+        }
+        solution =
+            Search(start, attempt.weights, attempt.depthWeight, positions, maxCells, deadline)
+                .run();
         mostPositions = std::max(mostPositions, solution.positions);
-        if (solution.status != Solution::Unknown || positions == limits.maxPositions ||
-            Clock::now() >= deadline) {
+        mostBytes = std::max(mostBytes, solution.bytes);
+        if (solution.status != Solution::Unknown || Clock::now() >= deadline) {
             break;
         }
     }
     solution.positions = mostPositions;
+    solution.bytes = mostBytes;
     return solution;
 }
 

@@ -28,6 +28,13 @@ TEST_F(FileUtilsTest, NamesResolveInTheResourceDirectory) {
     EXPECT_EQ(FileUtils::fullPathForName("/elsewhere/x.ogg"), "/elsewhere/x.ogg");
 }
 
+TEST_F(FileUtilsTest, ARelativeDirectoryResolvesOnceSoFullPathsStayPut) {
+    FileUtils::setResourceDirectory("some/resources/../res");
+    const std::string full = FileUtils::fullPathForName("Default480.jpg");
+    EXPECT_EQ(full, (std::filesystem::current_path() / "some/res/Default480.jpg").string());
+    EXPECT_EQ(FileUtils::fullPathForName(full), full);
+}
+
 TEST_F(FileUtilsTest, ReadFileGivesEveryByteOrNothing) {
     const std::string bytes("12,7,\0\xff\r\n", 8);
     writeFile(dir / "PlayEasyNumList", bytes);

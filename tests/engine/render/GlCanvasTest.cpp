@@ -1,5 +1,6 @@
 #include "GlTestContext.h"
 
+#include "engine/base/LogRecorder.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
@@ -154,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlendTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlCanvasTest, ClipCutsDrawingAndNestsByIntersection) {
+    LogRecorder log;
     begin();
     canvas_->pushClip(Rect(10, 10, 30, 20));
     canvas_->pushClip(Rect(20, 0, 40, 40)); // leaves x 20..40, y 10..30
@@ -161,7 +163,9 @@ TEST_F(GlCanvasTest, ClipCutsDrawingAndNestsByIntersection) {
     canvas_->popClip(); // back to x 10..40, y 10..30
     canvas_->drawQuad(nullptr, {}, Rect(0, 0, 15, 48), Affine{}, {0, 255, 0, 255});
     canvas_->popClip();
-    canvas_->popClip(); // one too many: ignored
+    EXPECT_TRUE(log.lines().empty());
+    canvas_->popClip(); // one too many: ignored, and said
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "clip popped with none pushed"));
     canvas_->drawQuad(nullptr, {}, Rect(60, 0, 4, 48), Affine{}, {0, 0, 255, 255});
     end();
     EXPECT_RGBA(at(25, 20), 255, 0, 0, 255);
@@ -227,6 +231,18 @@ TEST_F(GlCanvasTest, AFullBatchIsSentAndTheNextOneBegins) {
         EXPECT_RGBA(at(32, 22), 255, 0, 0, 255) << c.quads;
         EXPECT_RGBA(at(2, 2), 255, 0, 0, 255) << c.quads;
     }
+}
+
+TEST_F(GlCanvasTest, AClipLeftOpenIsDroppedAtTheEndOfTheFrameAndSaid) {
+    LogRecorder log;
+    begin();
+    canvas_->pushClip(Rect(0, 0, 10, 10));
+    end();
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "1 clip(s) still pushed"));
+    begin();
+    canvas_->drawQuad(nullptr, {}, Rect(0, 0, 64, 48), Affine{}, {0, 255, 0, 255});
+    end();
+    EXPECT_RGBA(at(40, 30), 0, 255, 0, 255);
 }
 
 TEST_F(GlCanvasTest, AClipChangeEndsABatch) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/GlCanvas.h"
-#include "engine/render/OffscreenContext.h"
+#include "hosts/offscreen/OffscreenContext.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
     // Points of the world; one point is `scale` pixels.
     void open(int widthPoints, int heightPoints, float scale = 1) {
         std::string error;
-        context_ = OffscreenContext::create(static_cast<int>(widthPoints * scale),
+        context_ = hosts::OffscreenContext::create(static_cast<int>(widthPoints * scale),
                                             static_cast<int>(heightPoints * scale), &error);
         if (!context_) {
             GTEST_SKIP() << "no offscreen GL ES 2 context on this machine: " << error;
@@ -47,7 +47,7 @@ protected:
         return pixelAt(static_cast<int>(x * scale_), static_cast<int>(y * scale_));
     }
 
-    std::unique_ptr<OffscreenContext> context_;
+    std::unique_ptr<hosts::OffscreenContext> context_;
     std::unique_ptr<GlCanvas> canvas_;
     Size world_;
     float scale_ = 1;

@@ -1,6 +1,7 @@
 #include "GlTestContext.h"
 #include "TempDir.h"
 
+#include "engine/base/LogRecorder.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -47,8 +48,21 @@ TEST_F(TextureCacheTest, UnreadableFilesGiveNoTexture) {
     dir_.writeText("garbage.png", "not a picture at all");
     dir_.writeText("empty.png", "");
     std::filesystem::create_directories(dir_.path() / "folder.png");
-    for (const char* name : {"missing.png", "garbage.png", "empty.png", "folder.png", ""}) {
-        EXPECT_FALSE(cache().addImage(name)) << name;
+    struct Case {
+        const char* name;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"missing.png", "texture missing.png not loaded: cannot read"},
+        {"garbage.png", "garbage.png is not a picture"},
+        {"empty.png", "empty.png is not a picture"},
+        {"folder.png", "texture folder.png not loaded: cannot read"},
+        {"", "texture without a file name"},
+    };
+    for (const Case& c : cases) {
+        LogRecorder log;
+        EXPECT_FALSE(cache().addImage(c.name)) << c.name;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.said)) << c.name;
     }
     EXPECT_EQ(cache().size(), 0u);
 }

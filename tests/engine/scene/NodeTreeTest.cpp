@@ -1,6 +1,7 @@
-#include "engine/actions/Actions.h"
-#include "engine/scene/Node.h"
 #include "RecordingCanvas.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/LogRecorder.h"
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,18 @@ TEST(NodeTree, TagsFindAndRemoveChildren) {
 }
 
 TEST(NodeTree, AddingANodeUnderItselfOrItsChildIsRefused) {
+    LogRecorder log;
     RefPtr<Node> root = makeRef<Node>();
     RefPtr<Node> child = makeRef<Node>();
     root->addChild(child);
+    EXPECT_TRUE(log.lines().empty());
     child->addChild(root);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "node added under its own child"));
     root->addChild(root);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "node added under itself"));
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_TRUE(child->children().empty());
+    EXPECT_EQ(root->children().size(), 1u);
 }
 
 TEST(NodeTree, AddingAChildOfAnotherNodeMovesItWithItsActions) {

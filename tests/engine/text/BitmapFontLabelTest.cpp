@@ -1,5 +1,6 @@
 #include "tests/engine/render/TempDir.h"
 
+#include "engine/base/LogRecorder.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -194,6 +195,42 @@ TEST_F(BitmapFontLabelTest, MalformedFontGivesAnEmptyLabel) {
         EXPECT_TRUE(label->children().empty()) << name;
     }
     EXPECT_FALSE(BitmapFontLabel::create("AB", "no such font.fnt")->hasFont());
+}
+
+// Every case names a picture that exists, outside the font's folder or below it: only a plain
+// file name beside the font is read.
+TEST_F(BitmapFontLabelTest, PageThatIsNotAPlainFileNameIsRefused) {
+    std::filesystem::create_directories(dir_.path() / "fonts" / "sub");
+    dir_.writeSolidPng("fonts/sub/inner.png", 32, 8, {255, 255, 255, 255});
+    const std::string outside = dir_.file("test page.png");
+    const std::string names[] = {
+        outside,                   // absolute
+        "../test page.png",        // climbs out
+        "sub/../../test page.png", // climbs out through a folder
+        "..\\test page.png",       // climbs out the other way
+        "sub/inner.png",           // below the font's folder
+        "..",
+        ".",
+        std::string("inner.png\0../x", 15),
+    };
+    const std::string rest = "char id=65 x=0 y=0 width=6 height=8 xoffset=1 yoffset=2 xadvance=7\n";
+    int n = 0;
+    for (const std::string& name : names) {
+        LogRecorder log;
+        const std::string file = "fonts/climb" + std::to_string(n++) + ".fnt";
+        dir_.writeText(file,
+                       "common lineHeight=10 base=8\npage id=0 file=\"" + name + "\"\n" + rest);
+        auto label = BitmapFontLabel::create("A", file);
+        EXPECT_FALSE(label->hasFont()) << name;
+        EXPECT_TRUE(label->children().empty()) << name;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "font refused")) << name;
+    }
+    dir_.writeSolidPng("fonts/beside.png", 32, 8, {255, 255, 255, 255});
+    dir_.writeText("fonts/beside.fnt",
+                   "common lineHeight=10 base=8\npage id=0 file=beside.png\n" + rest);
+    auto label = BitmapFontLabel::create("A", "fonts/beside.fnt");
+    ASSERT_NE(glyph(*label, 0), nullptr);
+    EXPECT_NE(glyph(*label, 0)->texture(), nullptr);
 }
 
 TEST_F(BitmapFontLabelTest, WindowsLineEndingsAndQuotedSpacesParse) {

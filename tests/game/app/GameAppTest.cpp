@@ -142,7 +142,6 @@ TEST_F(GameAppTest, BannerAndStoreCallsGoToTheHostClass) {
         EXPECT_EQ(takeHostCalls(), std::vector<std::string>{c.method});
         EXPECT_EQ(app.getisAdMobShown(), c.show);
         EXPECT_EQ(world.host().lastClassPath, hostClassPath());
-        EXPECT_EQ(world.host().lastSignature, "()V");
     }
     app.moreGame();
     app.rate();

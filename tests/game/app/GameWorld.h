@@ -26,16 +26,13 @@ namespace testing_world {
 
 class RecordingHost : public engine::Host {
 public:
-    bool callStaticVoid(const std::string& classPath, const std::string& method,
-                        const std::string& signature) override {
+    bool callStaticVoid(const std::string& classPath, const std::string& method) override {
         calls.push_back(method);
         lastClassPath = classPath;
-        lastSignature = signature;
         return true;
     }
     std::vector<std::string> calls;
     std::string lastClassPath;
-    std::string lastSignature;
 };
 
 class TemporaryFolder {

@@ -14,16 +14,13 @@ TEST(RecordingHost, RecordsOnlyTheHostMethodsItFinds) {
     RecordingHost host;
     struct Call {
         const char* method;
-        const char* signature;
         bool found;
     };
-    const Call calls[] = {{"setAdmobBottom", "()V", true}, {"setAdmobTop", "()V", true},
-                          {"setAdmobGone", "()V", true},   {"moreGame", "()V", true},
-                          {"rate", "()V", true},           {"rate", "(I)V", false},
-                          {"openURL", "()V", false},       {"", "()V", false}};
+    const Call calls[] = {{"setAdmobBottom", true}, {"setAdmobTop", true}, {"setAdmobGone", true},
+                          {"moreGame", true},       {"rate", true},        {"openURL", false},
+                          {"", false}};
     for (const Call& call : calls) {
-        EXPECT_EQ(host.callStaticVoid("org/example/App", call.method, call.signature), call.found)
-            << call.method << call.signature;
+        EXPECT_EQ(host.callStaticVoid("org/example/App", call.method), call.found) << call.method;
     }
     EXPECT_EQ(host.takeCalls(), (std::vector<std::string>{"setAdmobBottom", "setAdmobTop",
                                                           "setAdmobGone", "moreGame", "rate"}));

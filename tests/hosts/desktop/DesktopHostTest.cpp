@@ -11,14 +11,13 @@ TEST(DesktopHost, SaysWhyStorePagesDoNotOpenAndIgnoresTheBanner) {
     std::ostringstream log;
     DesktopHost host(log);
     for (const char* banner : {"setAdmobBottom", "setAdmobTop", "setAdmobGone"}) {
-        EXPECT_TRUE(host.callStaticVoid("org/example/App", banner, "()V"));
+        EXPECT_TRUE(host.callStaticVoid("org/example/App", banner));
     }
     EXPECT_EQ(log.str(), "");
 
-    EXPECT_TRUE(host.callStaticVoid("org/example/App", "moreGame", "()V"));
-    EXPECT_TRUE(host.callStaticVoid("org/example/App", "rate", "()V"));
-    EXPECT_FALSE(host.callStaticVoid("org/example/App", "rate", "(Z)V"));
-    EXPECT_FALSE(host.callStaticVoid("org/example/App", "share", "()V"));
+    EXPECT_TRUE(host.callStaticVoid("org/example/App", "moreGame"));
+    EXPECT_TRUE(host.callStaticVoid("org/example/App", "rate"));
+    EXPECT_FALSE(host.callStaticVoid("org/example/App", "share"));
     std::istringstream lines(log.str());
     std::vector<std::string> said;
     for (std::string line; std::getline(lines, line);) {

@@ -65,7 +65,7 @@ public:
         scene->addChild(log);
         director.runWithScene(scene);
         engine::AudioEngine::current().playEffect("/anywhere/sfx/launch.ogg");
-        engine::Host::current()->callStaticVoid("org/example/Host", "setAdmobTop", "()V");
+        engine::Host::current()->callStaticVoid("org/example/Host", "setAdmobTop");
         return true;
     }
     void applicationDidEnterBackground() override { lifecycle.push_back("background"); }

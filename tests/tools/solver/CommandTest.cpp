@@ -1,5 +1,7 @@
 #include "ReplayChecker.h"
 
+#include "game/play/DealGenerator.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,7 +51,7 @@ Outcome tableau(const std::string& args) {
 }
 
 class CommandTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(std::string(TABLEAU_BINARY_DIR) + "/tableau"))
             << "build the tableau program first";
@@ -74,16 +78,137 @@ TEST_F(CommandTest, DealTakesBothEndsOfTheIntRange) {
 }
 
 TEST_F(CommandTest, RefusesWhatIsNotA32BitNumberWithOneLine) {
-    for (const char* args :
-         {"deal", "deal x", "deal ''", "deal 1.5", "deal 2147483648", "deal -2147483649",
-          "deal ' 1'", "deal 1 2", "solve", "solve 1x", "solve 1 --max-seconds",
-          "solve 1 --max-seconds 0", "solve 1 --max-seconds -3", "solve 1 --max-seconds soon",
-          "solve 1 2"}) {
+    for (const char* args : {"deal",
+                             "deal x",
+                             "deal ''",
+                             "deal 1.5",
+                             "deal 2147483648",
+                             "deal -2147483649",
+                             "deal ' 1'",
+                             "deal 1 2",
+                             "solve",
+                             "solve 1x",
+                             "solve 1 --max-seconds",
+                             "solve 1 --max-seconds 0",
+                             "solve 1 --max-seconds -3",
+                             "solve 1 --max-seconds soon",
+                             "solve 1 2",
+                             "solve 5-3",
+                             "solve 1-2147483648",
+                             "solve -2147483649-1",
+                             "solve x-3",
+                             "solve 1-",
+                             "solve -",
+                             "solve 1--",
+                             "solve 1-2-3",
+                             "solve '1 -2'",
+                             "solve 1-2 3-4",
+                             "solve 1-5 --jobs 0",
+                             "solve 1-5 --jobs x",
+                             "solve 1-5 --jobs 1025",
+                             "solve 1-5 --jobs",
+                             "solve 1 --moves",
+                             "solve 1 --jobs 2",
+                             "solve --layout",
+                             "solve 1-2 --layout '@'",
+                             "solve 1 --layout '@'",
+                             "solve --layout '@' --moves",
+                             "solve --layout '@;@'",
+                             "solve --layout ''"}) {
         const Outcome run = tableau(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.out.empty()) << args;
         EXPECT_EQ(run.err.size(), 1u) << args;
     }
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// Lines in the order of the deals whatever the threads finish first, negative deals included,
+// a proof among them, and the moves that each solved line gives win its deal.
+TEST_F(CommandTest, RangeAnswersEveryDealInOrderAndSumsUp) {
+    const struct {
+        const char* args;
+        int first;
+        int last;
+    } cases[] = {{"solve 11980-11984 --jobs 3 --moves", 11980, 11984},
+                 {"solve -3-2 --moves", -3, 2},
+                 {"solve 2147483646-2147483647 --moves --jobs 1", 2147483646, 2147483647}};
+    for (const auto& c : cases) {
+        const Outcome run = tableau(c.args);
+        EXPECT_EQ(run.status, 0) << c.args;
+        EXPECT_TRUE(run.err.empty()) << c.args;
+        const std::size_t count = static_cast<std::size_t>(c.last - c.first + 1);
+        ASSERT_EQ(run.out.size(), count + 1) << c.args;
+        int solved = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const int deal = c.first + static_cast<int>(i);
+            const std::vector<std::string> line = words(run.out[i]);
+            ASSERT_GE(line.size(), 2u) << run.out[i];
+            EXPECT_EQ(line[0], std::to_string(deal));
+            if (deal == 11982) {
+                EXPECT_EQ(run.out[i], "11982 unsolvable");
+                continue;
+            }
+            ASSERT_EQ(line[1], "solved") << run.out[i];
+            const std::vector<std::string> moves(line.begin() + 3, line.end());
+            EXPECT_EQ(line[2], std::to_string(moves.size()));
+            ReplayChecker replay(deal);
+            EXPECT_TRUE(replay.playAll(moves)) << deal << ": " << replay.error();
+            EXPECT_TRUE(replay.won()) << deal;
+            ++solved;
+        }
+        const std::string summary = run.out.back();
+        EXPECT_EQ(summary.rfind(std::to_string(count) + " deals: " + std::to_string(solved) +
+                                    " solved, " + std::to_string(count - solved) +
+                                    " unsolvable, 0 unknown in ",
+                                0),
+                  0u)
+            << summary;
+        EXPECT_NE(summary.find("slowest deal "), std::string::npos) << summary;
+    }
+}
+
+TEST_F(CommandTest, RangeWithoutMovesGivesTheLengthOnly) {
+    const Outcome run = tableau("solve 1-2");
+    ASSERT_EQ(run.out.size(), 3u);
+    EXPECT_EQ(words(run.out[0]).size(), 3u);
+    EXPECT_EQ(words(run.out[1]).size(), 3u);
+}
+
+// The table as the play screen writes it, here deal 3 as dealt (each card's index its place in
+// the deal): the moves found from it win deal 3.
+TEST_F(CommandTest, LayoutIsSolvedInTheTablesOwnPlaces) {
+    std::vector<std::string> regions(16, "@");
+    const auto order = DealGenerator().dealOrder(3);
+    for (int i = 0; i < 52; ++i) {
+        std::string& column = regions[i % 8];
+        column = (column == "@" ? "" : column + ",") + std::to_string(order[i] % 4) + "_" +
+                 std::to_string(order[i] / 4 + 1) + "_1_" + std::to_string(i);
+    }
+    const auto layoutOf = [](const std::vector<std::string>& texts) {
+        std::string layout;
+        for (const std::string& region : texts) {
+            layout += (layout.empty() ? "" : ";") + region;
+        }
+        return layout;
+    };
+    const Outcome run = tableau("solve --layout '" + layoutOf(regions) + "'");
+    EXPECT_EQ(run.status, 0);
+    ReplayChecker replay(3);
+    EXPECT_TRUE(replay.playAll(run.out)) << replay.error();
+    EXPECT_TRUE(replay.won());
+
+    // The top card of column 1 in cell 1 as well.
+    regions[8] = regions[0].substr(0, regions[0].find(','));
+    const Outcome twice = tableau("solve --layout '" + layoutOf(regions) + "'");
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_TRUE(twice.out.empty());
+    ASSERT_EQ(twice.err.size(), 1u);
+    EXPECT_NE(twice.err[0].find("twice"), std::string::npos) << twice.err[0];
 }
 
 TEST_F(CommandTest, SolvePrintsMovesThatWinTheDeal) {

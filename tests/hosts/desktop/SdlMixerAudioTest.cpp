@@ -1,4 +1,5 @@
-#include "engine/audio/SdlMixerAudio.h"
+#include "hosts/desktop/SdlMixerAudio.h"
+
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SilentAudio.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-using engine::SdlMixerAudio;
+using hosts::SdlMixerAudio;
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace hosts {
 
 // A GL ES 2 context with no window on screen (SDL's offscreen video driver over EGL) and a
 // framebuffer of a given size in pixels to draw into; for tests, benchmarks and screenshots.
@@ -41,4 +41,4 @@ private:
     unsigned colour_;
 };
 
-} // namespace engine
+} // namespace hosts

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixerAudio.h"
+#include "hosts/desktop/SdlMixerAudio.h"
 
 #include "engine/audio/Volume.h"
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <map>
 
-namespace engine {
+namespace hosts {
 
 namespace {
 
@@ -138,7 +138,7 @@ float SdlMixerAudio::musicVolume() const {
 }
 
 void SdlMixerAudio::setMusicVolume(float volume) {
-    musicVolume_ = clampVolume(volume);
+    musicVolume_ = engine::clampVolume(volume);
     if (device_) {
         Mix_VolumeMusic(mixerVolume(musicVolume_));
     }
@@ -165,10 +165,10 @@ float SdlMixerAudio::effectsVolume() const {
 }
 
 void SdlMixerAudio::setEffectsVolume(float volume) {
-    effectsVolume_ = clampVolume(volume);
+    effectsVolume_ = engine::clampVolume(volume);
     if (device_) {
         Mix_Volume(-1, mixerVolume(effectsVolume_));
     }
 }
 
-} // namespace engine
+} // namespace hosts

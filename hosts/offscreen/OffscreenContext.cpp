@@ -1,4 +1,4 @@
-#include "engine/render/OffscreenContext.h"
+#include "hosts/offscreen/OffscreenContext.h"
 
 #include "engine/render/Image.h"
 
@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace engine {
+namespace hosts {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool OffscreenContext::writePng(const std::string& path) const {
     return engine::writePng(path, width_, height_, readPixels());
 }
 
-} // namespace engine
+} // namespace hosts

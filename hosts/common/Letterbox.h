@@ -6,12 +6,13 @@ namespace hosts {
 
 // Where a picture of a fixed size in points sits in a window of another shape: scaled by one
 // factor so that it fits whole, centred, with bars on the two sides that are left over.
-// Works in any unit for the window (SDL's window coordinates for the mouse, drawable pixels
-// for GL), since the picture only ever scales.
+// Works in any unit for the window (window coordinates for the mouse or a finger, drawable
+// pixels for GL), since the picture only ever scales.
 struct Letterbox {
     // Window units per point.
     float scale = 1;
-    // The picture's rectangle in the window, from its top-left corner (y down, as SDL counts).
+    // The picture's rectangle in the window, from its top-left corner (y down, as windows and
+    // touch screens count).
     float left = 0;
     float top = 0;
     float width = 0;

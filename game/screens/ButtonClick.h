@@ -1,0 +1,4 @@
+#pragma once
+
+// The click of a screen's button, heard only while music is on.
+void playButtonClick();

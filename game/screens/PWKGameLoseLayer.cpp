@@ -1,0 +1,150 @@
+#include "game/screens/PWKGameLoseLayer.h"
+
+#include "game/app/GameApp.h"
+#include "game/config/PosUtil.h"
+#include "game/play/PWKPlayLayer.h"
+#include "game/resources/PWKResourceManager.h"
+#include "game/screens/ButtonClick.h"
+#include "game/screens/ScreenPictures.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr engine::Point bannerAtBottom{80, 270};
+
+float Y(float v) {
+    return PosUtil::sharePosutil()->getNewY(v);
+}
+PWKResourceManager* records() {
+    return PWKResourceManager::defaultResourceManager();
+}
+void resumeMainLoop() {
+    engine::Director* director = engine::Director::current();
+    if (director->isPaused()) {
+        director->resume();
+    }
+}
+
+} // namespace
+
+PWKGameLoseLayer::PWKGameLoseLayer() {
+    initViewWithImage();
+    GameApp::shared()->showOrCloseAdMob(false, bannerAtBottom);
+    setBackKeyEnabled(true);
+}
+
+engine::RefPtr<PWKGameLoseLayer> PWKGameLoseLayer::create() {
+    return engine::makeRef<PWKGameLoseLayer>();
+}
+
+void PWKGameLoseLayer::initViewWithImage() {
+    engine::Size size = engine::Director::current()->winSize();
+    auto background = screen_pictures::sprite("restart_bg_desk_normal");
+    float height = background->contentSize().height;
+    // Without its picture the panel keeps the design scale rather than divide by nothing.
+    viewScale = height > 0 ? size.height / height : 1;
+    background->setScale(viewScale);
+    background->setPosition(size.width / 2, size.height / 2);
+    addChild(background);
+
+    restartButton = screen_pictures::button(
+        "restart_btn_restart_normal", "restart_btn_restart_selected",
+        [this](engine::MenuItemImage& sender) { restartGamePress(&sender); });
+    newGameButton = screen_pictures::button(
+        "restart_btn_newgame_normal", "restart_btn_newgame_selected",
+        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    continueButton = screen_pictures::button(
+        "restart_btn_continue_normal", "restart_btn_continue_selected",
+        [this](engine::MenuItemImage& sender) { continuePress(&sender); });
+    float s = viewScale;
+    float centre = size.width / 2;
+    float gap = Y(10);
+    float halfNewGame = newGameButton->contentSize().width * s / 2;
+    restartButton->setScale(s);
+    restartButton->setPosition(
+        centre - gap - halfNewGame - restartButton->contentSize().width * s / 2, Y(100));
+    newGameButton->setScale(s);
+    newGameButton->setPosition(centre, Y(100));
+    continueButton->setScale(s);
+    continueButton->setPosition(
+        centre + gap + halfNewGame + continueButton->contentSize().width * s / 2, Y(100));
+    addChild(engine::Menu::create({restartButton, newGameButton, continueButton}), 1);
+    GameApp::shared()->setisNeedShowAdMob(false);
+}
+
+bool PWKGameLoseLayer::takeAnswer() {
+    if (isAnswered) {
+        return false;
+    }
+    isAnswered = true;
+    playButtonClick();
+    return true;
+}
+
+// The lost game was counted when it was lost: dealing it again counts nothing more.
+void PWKGameLoseLayer::restartGamePress(engine::MenuItemImage*) {
+    engine::RefPtr<PWKGameLoseLayer> keep(referenceCount() > 0 ? this : nullptr);
+    if (!takeAnswer()) {
+        return;
+    }
+    GameApp* app = GameApp::shared();
+    app->setisGameOver(false);
+    app->setisLoseContinue(false);
+    resumeMainLoop();
+    removeFromParent();
+    engine::Scene* scene = engine::Director::current()->runningScene();
+    std::vector<engine::RefPtr<engine::Node>> children =
+        scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{};
+    for (const auto& child : children) {
+        if (auto* play = dynamic_cast<PWKPlayLayer*>(child.get())) {
+            play->restartGame();
+        }
+    }
+    app->setisNeedShowAdMob(true);
+}
+
+// As with a restart, the lost game is already counted.
+void PWKGameLoseLayer::newGamePress(engine::MenuItemImage*) {
+    engine::RefPtr<PWKGameLoseLayer> keep(referenceCount() > 0 ? this : nullptr);
+    if (!takeAnswer()) {
+        return;
+    }
+    GameApp* app = GameApp::shared();
+    app->setisGameOver(false);
+    app->setisLoseContinue(false);
+    resumeMainLoop();
+    removeFromParent();
+    records()->setCurGamePlayNum(records()->getRandomPlay());
+    app->getConfig()->setisGameContinue(false);
+    engine::Director::current()->replaceScene(PWKPlayLayer::scene());
+    app->setisNeedShowAdMob(true);
+}
+
+// Playing on takes the loss back: the game is counted again when it really ends.
+void PWKGameLoseLayer::continuePress(engine::MenuItemImage*) {
+    engine::RefPtr<PWKGameLoseLayer> keep(referenceCount() > 0 ? this : nullptr);
+    if (!takeAnswer()) {
+        return;
+    }
+    GameApp* app = GameApp::shared();
+    auto* play = dynamic_cast<PWKPlayLayer*>(parent());
+    app->setisGameOver(false);
+    app->setisLoseContinue(true);
+    engine::Director::current()->resume();
+    removeFromParent();
+    records()->setgameScorePlayCount(std::max(records()->getgameScorePlayCount() - 1, 0));
+    if (play) {
+        play->setisGameCounted(false);
+    }
+    records()->setisLastGameCounted(false);
+    app->setisNeedShowAdMob(true);
+}
+
+void PWKGameLoseLayer::backKeyPressed() {
+    continuePress(nullptr);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/MenuItemImage.h"
+
+// The panel over a lost table: restart the same deal, deal a new one, or play on from the
+// lost position. It lies on the play screen, not in a scene of its own; each choice removes
+// it, and only the first choice counts.
+class PWKGameLoseLayer : public engine::Layer {
+public:
+    PWKGameLoseLayer();
+
+    static engine::RefPtr<PWKGameLoseLayer> create();
+
+    void initViewWithImage();
+    void restartGamePress(engine::MenuItemImage* sender);
+    void newGamePress(engine::MenuItemImage* sender);
+    void continuePress(engine::MenuItemImage* sender);
+    void backKeyPressed() override;
+
+    float getviewScale() const { return viewScale; }
+    engine::MenuItemImage* getrestartButton() const { return restartButton.get(); }
+    engine::MenuItemImage* getnewGameButton() const { return newGameButton.get(); }
+    engine::MenuItemImage* getcontinueButton() const { return continueButton.get(); }
+
+private:
+    // Marks the panel as answered and plays the click; false when it already was answered.
+    bool takeAnswer();
+
+    float viewScale = 1;
+    engine::RefPtr<engine::MenuItemImage> restartButton;
+    engine::RefPtr<engine::MenuItemImage> newGameButton;
+    engine::RefPtr<engine::MenuItemImage> continueButton;
+    bool isAnswered = false;
+};

@@ -1,0 +1,239 @@
+#include "game/screens/PWKGamePauseLayer.h"
+
+#include "game/app/GameApp.h"
+#include "game/app/MainMenuScene.h"
+#include "game/config/PosUtil.h"
+#include "game/play/PWKPlayLayer.h"
+#include "game/resources/PWKResourceManager.h"
+#include "game/screens/ButtonClick.h"
+#include "game/screens/ScreenPictures.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr engine::Point bannerAtTop{25, 0};
+constexpr engine::Point bannerAtBottom{80, 270};
+
+engine::Size window() {
+    return engine::Director::current()->winSize();
+}
+float X(float v) {
+    return PosUtil::sharePosutil()->getNewX(v);
+}
+float Y(float v) {
+    return PosUtil::sharePosutil()->getNewY(v);
+}
+PWKResourceManager* records() {
+    return PWKResourceManager::defaultResourceManager();
+}
+
+} // namespace
+
+PWKGamePauseLayer::PWKGamePauseLayer() {
+    initViewWithImage();
+    GameApp* app = GameApp::shared();
+    app->showOrCloseAdMob(false, bannerAtTop);
+    app->showOrCloseAdMob(true, bannerAtBottom);
+    app->setisNeedShowAdMob(true);
+    setBackKeyEnabled(true);
+}
+
+engine::RefPtr<engine::Scene> PWKGamePauseLayer::scene() {
+    auto scene = engine::makeRef<engine::Scene>();
+    scene->addChild(engine::makeRef<PWKGamePauseLayer>());
+    return scene;
+}
+
+void PWKGamePauseLayer::initViewWithImage() {
+    engine::Size size = window();
+    auto background = screen_pictures::sprite("pause_bg_desk_normal");
+    float height = background->contentSize().height;
+    // Without its picture the screen keeps the design scale rather than divide by nothing.
+    viewScale = height > 0 ? size.height / height : 1;
+    background->setScale(viewScale);
+    background->setPosition(size.width / 2, size.height / 2);
+    addChild(background);
+
+    resumeButton = screen_pictures::button(
+        "pause_btn_resume_normal", "pause_btn_resume_selected",
+        [this](engine::MenuItemImage& sender) { resumeGamePress(&sender); });
+    newGameButton = screen_pictures::button(
+        "pause_btn_newgame_normal", "pause_btn_newgame_selected",
+        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    saveExitButton = screen_pictures::button(
+        "pause_btn_saveexit_normal", "pause_btn_saveexit_selected",
+        [this](engine::MenuItemImage& sender) { saveExitGamePress(&sender); });
+    musicButton = screen_pictures::button(
+        "setting_btn_music_normal", "setting_btn_music_selected",
+        [this](engine::MenuItemImage& sender) { musicPress(&sender); });
+    // The switch shows music switched off by its pressed look.
+    musicButton->setSelectedLook(!GameApp::shared()->getisMusicOn());
+    placeButtons();
+    addChild(engine::Menu::create({resumeButton, newGameButton, saveExitButton, musicButton}), 1);
+    GameApp::shared()->setisNeedShowAdMob(true);
+}
+
+// A column of three in the middle; the music switch's right edge at X(395), its bottom at Y(115).
+void PWKGamePauseLayer::placeButtons() {
+    engine::Size size = window();
+    float s = viewScale;
+    float resumeHeight = resumeButton->contentSize().height;
+    float newGameHeight = newGameButton->contentSize().height;
+    float saveExitHeight = saveExitButton->contentSize().height;
+    float resumeY = size.height / 2 + Y(50) + newGameHeight * s / 2 + resumeHeight * s / 2 -
+                    resumeHeight / 2;
+    float newGameY = resumeY - resumeHeight * s / 2 - Y(7) - newGameHeight * s / 2;
+    float saveExitY = newGameY - newGameHeight * s / 2 - Y(7) - saveExitHeight * s / 2;
+    resumeButton->setPosition(size.width / 2, resumeY);
+    newGameButton->setPosition(size.width / 2, newGameY);
+    saveExitButton->setPosition(size.width / 2, saveExitY);
+    engine::Size music = musicButton->contentSize();
+    musicButton->setPosition(X(395) - music.width * s / 2, Y(115) + music.height * s / 2);
+    for (engine::MenuItemImage* item :
+         {resumeButton.get(), newGameButton.get(), saveExitButton.get(), musicButton.get()}) {
+        item->setScale(s);
+    }
+}
+
+void PWKGamePauseLayer::setupConfirmLayer() {
+    engine::Size size = window();
+    float s = viewScale;
+    confirmLayer = engine::makeRef<engine::Layer>();
+    auto panel = screen_pictures::sprite("newgame_bg_desk_normal");
+    panel->setScale(s);
+    panel->setPosition(size.width / 2, size.height / 2);
+    confirmLayer->addChild(panel, 1);
+    okButton = screen_pictures::button(
+        "newgame_btn_ok_normal", "newgame_btn_ok_selected",
+        [this](engine::MenuItemImage& sender) { newGameOKPress(&sender); });
+    cancelButton = screen_pictures::button(
+        "newgame_btn_cancel_normal", "newgame_btn_cancel_selected",
+        [this](engine::MenuItemImage& sender) { newGameCancelPress(&sender); });
+    okButton->setScale(s);
+    okButton->setPosition(size.width / 2 - X(30) - okButton->contentSize().width * s / 2,
+                          Y(120));
+    cancelButton->setScale(s);
+    cancelButton->setPosition(size.width / 2 + X(30) + cancelButton->contentSize().width * s / 2,
+                              Y(120));
+    confirmLayer->addChild(engine::Menu::create({okButton, cancelButton}), 1);
+    // Above the four buttons' menu, which came first at the same z-order.
+    addChild(confirmLayer, 1);
+}
+
+void PWKGamePauseLayer::setButtonsEnabled(bool enabled) {
+    for (engine::MenuItemImage* item :
+         {newGameButton.get(), resumeButton.get(), musicButton.get(), saveExitButton.get()}) {
+        item->setEnabled(enabled);
+    }
+}
+
+void PWKGamePauseLayer::closeConfirmLayer() {
+    removeChild(confirmLayer.get());
+    confirmLayer = nullptr;
+    okButton = nullptr;
+    cancelButton = nullptr;
+    setButtonsEnabled(true);
+    isConfirmShown = false;
+}
+
+bool PWKGamePauseLayer::startLeaving() {
+    if (isLeaving) {
+        return false;
+    }
+    isLeaving = true;
+    return true;
+}
+
+void PWKGamePauseLayer::resumeGamePress(engine::MenuItemImage*) {
+    if (!startLeaving()) {
+        return;
+    }
+    playButtonClick();
+    GameApp* app = GameApp::shared();
+    app->showOrCloseAdMob(false, bannerAtBottom);
+    app->setisNeedShowAdMob(false);
+    engine::Director::current()->popScene();
+    app->isGamePaused = false;
+}
+
+void PWKGamePauseLayer::newGamePress(engine::MenuItemImage*) {
+    if (isLeaving || isConfirmShown) {
+        return;
+    }
+    playButtonClick();
+    setupConfirmLayer();
+    isConfirmShown = true;
+    setButtonsEnabled(false);
+}
+
+// The abandoned game counts as played unless it already was (a lost game, say); the stored
+// game stays until the new one is saved over it, marked as counted.
+void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
+    if (!startLeaving()) {
+        return;
+    }
+    playButtonClick();
+    if (!records()->getisLastGameCounted()) {
+        records()->updateGameLoseRecord();
+    }
+    records()->setisLastGameCounted(true);
+    records()->setCurGamePlayNum(records()->getRandomPlay());
+    GameApp* app = GameApp::shared();
+    app->getConfig()->setisGameContinue(false);
+    app->showOrCloseAdMob(false, bannerAtBottom);
+    app->setisNeedShowAdMob(false);
+    engine::Director* director = engine::Director::current();
+    director->popScene();
+    director->replaceScene(PWKPlayLayer::scene());
+}
+
+void PWKGamePauseLayer::newGameCancelPress(engine::MenuItemImage*) {
+    if (isLeaving || !isConfirmShown) {
+        return;
+    }
+    playButtonClick();
+    closeConfirmLayer();
+}
+
+// Nothing is saved here: the game was saved when this screen was pushed.
+void PWKGamePauseLayer::saveExitGamePress(engine::MenuItemImage*) {
+    if (!startLeaving()) {
+        return;
+    }
+    GameApp* app = GameApp::shared();
+    if (app->getisMusicOn()) {
+        app->getSound()->playSoundBtnClick();
+        app->playBackgroundSound();
+    }
+    engine::Director* director = engine::Director::current();
+    director->purgeCachedData();
+    director->popScene();
+    app->setisNeedShowAdMob(true);
+    director->replaceScene(mainMenuScene());
+}
+
+// Only the stored preference and the look change; the music neither starts nor stops.
+void PWKGamePauseLayer::musicPress(engine::MenuItemImage*) {
+    if (isLeaving) {
+        return;
+    }
+    GameApp* app = GameApp::shared();
+    if (app->getisMusicOn()) {
+        musicButton->setSelectedLook(true);
+        app->setisMusicOn(false);
+        return;
+    }
+    app->getSound()->playSoundBtnClick();
+    musicButton->setSelectedLook(false);
+    app->setisMusicOn(true);
+}
+
+void PWKGamePauseLayer::backKeyPressed() {
+    if (isConfirmShown) {
+        newGameCancelPress(nullptr);
+    } else {
+        resumeGamePress(nullptr);
+    }
+}

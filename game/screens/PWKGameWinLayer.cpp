@@ -1,0 +1,209 @@
+#include "game/screens/PWKGameWinLayer.h"
+
+#include "game/app/GameApp.h"
+#include "game/app/MainMenuScene.h"
+#include "game/config/PosUtil.h"
+#include "game/play/PWKPlayLayer.h"
+#include "game/resources/PWKResourceManager.h"
+#include "game/screens/ButtonClick.h"
+#include "game/screens/CentredDesignX.h"
+#include "game/screens/PlayTimeText.h"
+#include "game/screens/ScreenPictures.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* resultFont = "fontcuyuan48-h.fnt";
+constexpr engine::Colour3 resultColour{255, 246, 0};
+constexpr engine::Point bannerAtBottom{80, 270};
+
+engine::Size window() {
+    return engine::Director::current()->winSize();
+}
+float X(float v) {
+    return PosUtil::sharePosutil()->getNewX(v);
+}
+float Y(float v) {
+    return PosUtil::sharePosutil()->getNewY(v);
+}
+float C(float v) {
+    return static_cast<float>(centredDesignX(v));
+}
+PWKResourceManager* records() {
+    return PWKResourceManager::defaultResourceManager();
+}
+
+} // namespace
+
+// Recorded after the view is built: the record mark compares with the records as they were
+// before this game.
+PWKGameWinLayer::PWKGameWinLayer() {
+    initViewWithImage();
+    GameApp* app = GameApp::shared();
+    app->showOrCloseAdMob(false, bannerAtBottom);
+    records()->updateGameWinRecord(app->getplayStep(), app->getplayTime());
+    setBackKeyEnabled(true);
+    if (app->getisMusicOn()) {
+        app->getSound()->playwinSound();
+    }
+}
+
+engine::RefPtr<engine::Scene> PWKGameWinLayer::scene() {
+    auto scene = engine::makeRef<engine::Scene>();
+    scene->addChild(engine::makeRef<PWKGameWinLayer>());
+    return scene;
+}
+
+// Equal counts as a record; with no records yet every win is one.
+bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves,
+                                  int bestTimeMs) {
+    return moves <= leastMoves || timeMs <= bestTimeMs || (leastMoves == 0 && bestTimeMs == 0);
+}
+
+void PWKGameWinLayer::initViewWithImage() {
+    engine::Size size = window();
+    auto background = screen_pictures::sprite("gameover_bg_youwin_normal");
+    float height = background->contentSize().height;
+    // Without its picture the screen keeps the design scale rather than divide by nothing.
+    viewScale = height > 0 ? size.height / height : 1;
+    background->setScale(viewScale);
+    background->setPosition(size.width / 2, size.height / 2);
+    addChild(background);
+    addResult(size.width / 2, size.height / 2);
+    addLabels();
+    // The deal that the new-game button draws depends on how long the game took.
+    srand48(static_cast<long>(GameApp::shared()->getplayTime()));
+    addWinAnimation();
+    addButtons();
+    GameApp::shared()->setisNeedShowAdMob(false);
+}
+
+void PWKGameWinLayer::addResult(float centreX, float centreY) {
+    auto panel = screen_pictures::sprite("gameover_bg_moves_normal");
+    panel->setScale(viewScale);
+    panel->setPosition(centreX, centreY);
+    addChild(panel);
+    GameApp* app = GameApp::shared();
+    if (!isNewRecord(app->getplayStep(), app->getplayTime(), records()->getgameScoreLeastStep(),
+                     records()->getgameScoreTime())) {
+        return;
+    }
+    newRecordMark = screen_pictures::sprite("gameover_dec_newrecord_normal");
+    newRecordMark->setScale(viewScale);
+    newRecordMark->setPosition(C(80), Y(200));
+    addChild(newRecordMark);
+}
+
+engine::RefPtr<engine::BitmapFontLabel> PWKGameWinLayer::resultLabel(const std::string& text,
+                                                                     double leftX, float y) {
+    auto label = engine::BitmapFontLabel::create(text, resultFont);
+    label->setColour(resultColour);
+    label->setScale(viewScale);
+    label->setPosition(C(static_cast<float>(leftX)) + label->contentSize().width * viewScale / 2,
+                       y);
+    addChild(label);
+    return label;
+}
+
+void PWKGameWinLayer::addLabels() {
+    GameApp* app = GameApp::shared();
+    moveCountLabel = resultLabel(std::to_string(app->getplayStep()), 236, Y(163));
+    timeLabel = resultLabel(playTimeText(app->getplayTime()), 228, Y(128));
+}
+
+// Slides in from beyond the right edge to the bottom-right corner while, forever, a pause is
+// followed by the six pictures in one second.
+void PWKGameWinLayer::addWinAnimation() {
+    engine::Size size = window();
+    winSprite = screen_pictures::sprite("gameover_bg_youwin01_normal");
+    winSprite->setScale(viewScale);
+    winSprite->setPosition(X(640), Y(130));
+    addChild(winSprite);
+    engine::Size shown = winSprite->contentSize();
+    winSprite->runAction(engine::moveTo(slideInTime, {size.width - shown.width * viewScale / 2,
+                                                      shown.height * viewScale / 2}));
+    std::vector<engine::SpriteFrame> frames;
+    for (int digit = 1; digit <= animationFrames; ++digit) {
+        std::string name = "gameover_bg_youwin0" + std::to_string(digit) + "_normal";
+        if (auto picture = screen_pictures::texture(name)) {
+            frames.push_back({picture, engine::Rect({0, 0}, picture->pixelSize())});
+        }
+    }
+    if (!frames.empty()) {
+        winSprite->runAction(engine::repeatForever(engine::sequence(
+            {engine::delayTime(animationPause), engine::animate(frames, animationTime)})));
+    }
+}
+
+void PWKGameWinLayer::addButtons() {
+    newGameButton = screen_pictures::button(
+        "gameover_btn_newgame_normal", "gameover_btn_newgame_selected",
+        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    menuButton = screen_pictures::button(
+        "gameover_btn_menu_normal", "gameover_btn_menu_selected",
+        [this](engine::MenuItemImage& sender) { menuPress(&sender); });
+    rateButton = screen_pictures::button(
+        "homepage_btn_gameoverrate_normal", "homepage_btn_gameoverrate_selected",
+        [this](engine::MenuItemImage& sender) { rateUsPress(&sender); });
+    float s = viewScale;
+    engine::Size newGame = newGameButton->contentSize();
+    engine::Size menu = menuButton->contentSize();
+    engine::Size rate = rateButton->contentSize();
+    newGameButton->setScale(s);
+    newGameButton->setPosition(C(140) + newGame.width * s / 2, Y(108) - newGame.height * s / 2);
+    // Measured from the centre as the new-game button is, so the two never overlap on wide
+    // windows.
+    menuButton->setScale(s);
+    menuButton->setPosition(C(160) + newGame.width * s + menu.width * s / 2,
+                            Y(108) - menu.height * s / 2);
+    rateButton->setScale(s);
+    rateButton->setPosition(X(15) + rate.width * s / 2, Y(8) + rate.height * s / 2);
+    addChild(engine::Menu::create({newGameButton, menuButton, rateButton}), 1);
+}
+
+void PWKGameWinLayer::newGamePress(engine::MenuItemImage*) {
+    if (isLeaving) {
+        return;
+    }
+    isLeaving = true;
+    playButtonClick();
+    records()->setCurGamePlayNum(records()->getRandomPlay());
+    GameApp* app = GameApp::shared();
+    app->getConfig()->setisGameContinue(false);
+    engine::Director::current()->replaceScene(PWKPlayLayer::scene());
+    app->setisNeedShowAdMob(true);
+}
+
+void PWKGameWinLayer::menuPress(engine::MenuItemImage*) {
+    if (isLeaving) {
+        return;
+    }
+    isLeaving = true;
+    GameApp* app = GameApp::shared();
+    if (app->getisMusicOn()) {
+        app->getSound()->playSoundBtnClick();
+        app->playBackgroundSound();
+    }
+    engine::Director::current()->replaceScene(mainMenuScene());
+    app->setisNeedShowAdMob(true);
+}
+
+void PWKGameWinLayer::rateUsPress(engine::MenuItemImage*) {
+    if (isLeaving) {
+        return;
+    }
+    playButtonClick();
+    GameApp::shared()->rate();
+    records()->setisRateUS(true);
+}
+
+void PWKGameWinLayer::backKeyPressed() {
+    menuPress(nullptr);
+}

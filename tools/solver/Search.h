@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tools/solver/Board.h"
+#include "tools/solver/Estimate.h"
+#include "tools/solver/PositionTable.h"
+#include "tools/solver/Solver.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace solver {
+
+// One best-first search with one set of weights and a fixed table size. The priority of a
+// position is its estimate plus depthWeight for every step taken to reach it, so a longer way to
+// a position that looks as good is tried later and solutions stay short.
+class Search {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Search(const Board& start, const Weights& weights, int depthWeight, std::size_t capacity,
+           int maxCells, Clock::time_point deadline);
+
+    // Solved, Unsolvable when every reachable position was seen, Unknown when the table filled
+    // or the deadline passed.
+    Solution run();
+
+private:
+    // Kept small: the open list holds about one of these per stored position.
+    struct Open {
+        std::int32_t priority;
+        std::uint32_t number;
+        // Lowest priority first; among equals the newest, which keeps the search deep.
+        bool operator<(const Open& other) const {
+            return priority != other.priority ? priority > other.priority : number < other.number;
+        }
+    };
+
+    bool outOfBudget(std::uint64_t expanded) const;
+    void push(const Board& board, std::uint32_t number, int depth);
+    std::optional<PositionTable::Entry> expand(std::uint32_t number);
+    Solution finish(Solution::Status status, std::vector<Move> moves = {}) const;
+    std::size_t bytes() const;
+
+    Board start_;
+    Weights weights_;
+    int depthWeight_;
+    int maxCells_;
+    PositionTable table_;
+    std::vector<Open> open_;
+    std::vector<Step> steps_;
+    Clock::time_point deadline_;
+};
+
+} // namespace solver
