@@ -2,11 +2,11 @@
 // snapshots, saving a 500-move game to the store, and the draw calls of one frame at rest and
 // during a drag (800 x 480, offscreen GL).
 #include "engine/render/GlCanvas.h"
-#include "hosts/offscreen/OffscreenContext.h"
 #include "game/app/DealStart.h"
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
 #include "hosts/common/TemporaryDirectory.h"
+#include "hosts/offscreen/OffscreenContext.h"
 #include "hosts/script/ScriptSession.h"
 
 #include <GLES2/gl2.h>

@@ -42,8 +42,9 @@ void addScreenFields(hosts::ScriptSession& session) {
                        [&session] { return hosts::labelTexts(session.director().runningScene()); });
     auto names = std::make_shared<PictureNames>();
     session.dump().add("buttons", [&session, names] {
-        return hosts::buttonObjects(session.director().runningScene(),
-                                    [names](const std::string& file) { return names->nameOf(file); });
+        return hosts::buttonObjects(
+            session.director().runningScene(),
+            [names](const std::string& file) { return names->nameOf(file); });
     });
 }
 
@@ -71,8 +72,7 @@ void addPlayFields(hosts::ScriptSession& session) {
     // Read from the store itself: asking the game for its current deal draws a random number.
     addPlayField(session, "deal", [&session](const PWKPlayLayer&) {
         const std::string key(storeKeys::currentPlayNum);
-        return session.store().contains(key) ? Json(session.store().getInt(key, 0))
-                                             : Json(nullptr);
+        return session.store().contains(key) ? Json(session.store().getInt(key, 0)) : Json(nullptr);
     });
     addPlayField(session, "moves",
                  [](const PWKPlayLayer&) { return Json(GameApp::shared()->getplayStep()); });

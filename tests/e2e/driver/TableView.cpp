@@ -28,7 +28,8 @@ std::optional<TableView> TableView::read(const nlohmann::json& dump) {
     TableView view;
     for (const auto& card : dump["cards"]) {
         std::vector<std::string> fields = split(card["card"].get<std::string>(), '_');
-        view.cards.push_back({std::stoi(fields.at(0)), std::stoi(fields.at(1)),
+        view.cards.push_back({std::stoi(fields.at(0)),
+                              std::stoi(fields.at(1)),
                               {card["x"].get<double>(), card["y"].get<double>()}});
     }
     view.layout = dump["layout"].get<std::string>();

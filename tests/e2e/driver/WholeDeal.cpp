@@ -198,8 +198,8 @@ bool sceneHolds(const Json& dump, const std::string& name) {
     return false;
 }
 
-int run(const std::string& tableau, const std::string& resources, const std::string& work,
-        int deal, const std::string& window) {
+int run(const std::string& tableau, const std::string& resources, const std::string& work, int deal,
+        const std::string& window) {
     solver::Limits limits;
     limits.maxSeconds = 1e9;
     solver::Board board = solver::Board::fromDeal(deal);

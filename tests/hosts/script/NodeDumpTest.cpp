@@ -16,8 +16,8 @@ using Json = nlohmann::ordered_json;
 
 engine::RefPtr<engine::Texture> picture(const std::string& path, int width, int height) {
     return engine::makeRef<engine::Texture>(
-        width, height,
-        std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255), path);
+        width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255),
+        path);
 }
 
 TEST(NodeDump, LabelsShownInTreeOrderAndNotUnderAHiddenParent) {
@@ -48,8 +48,8 @@ TEST(NodeDump, ButtonsGiveTheirPictureNameStateAndCentreInWindowPoints) {
     auto named = engine::MenuItemImage::createWithTextures(picture("/pack/pause.png", 20, 10),
                                                            picture("/pack/pause_down.png", 20, 10));
     named->setPosition(30, 40);
-    auto unnamed = engine::MenuItemImage::createWithTextures(picture("/pack/other.png", 8, 8),
-                                                             nullptr);
+    auto unnamed =
+        engine::MenuItemImage::createWithTextures(picture("/pack/other.png", 8, 8), nullptr);
     unnamed->setEnabled(false);
     auto menu = engine::makeRef<engine::Menu>();
     menu->setPosition(0, 0);
