@@ -2,9 +2,11 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan test-clang reliability bench contact-sheet deps configure clean
+.PHONY: run test test-asan test-clang reliability fuzz bench contact-sheet deps configure clean
 
 deps:
 	./scripts/install-deps
@@ -35,6 +37,13 @@ test-clang: deps
 reliability: configure
 	cmake --build $(BUILD) -j $(JOBS) --target store_kill_trials
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 1000
+	./$(BUILD)/tests/reliability/store_kill_trials --trials 300 --damage 1 --max-delay-ms 80
+
+# Each libFuzzer target for FUZZ_SECONDS; the corpora also run as tests in every build.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLEAU_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
@@ -44,4 +53,4 @@ contact-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

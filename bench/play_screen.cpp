@@ -1,11 +1,12 @@
 // The play screen's costs: one tick on a busy table, the table as text, undo through 300
 // snapshots, saving a 500-move game to the store, and the draw calls of one frame at rest and
 // during a drag (800 x 480, offscreen GL).
+#include "engine/files/TemporaryDirectory.h"
 #include "engine/render/GlCanvas.h"
 #include "game/app/DealStart.h"
 #include "game/app/GameApp.h"
+#include "game/app/HostBridge.h"
 #include "game/play/PWKPlayLayer.h"
-#include "hosts/common/TemporaryDirectory.h"
 #include "hosts/offscreen/OffscreenContext.h"
 #include "hosts/script/ScriptSession.h"
 
@@ -25,9 +26,8 @@ constexpr float kFrame = 1.0f / 60;
 class PlayTable {
 public:
     explicit PlayTable(engine::Size window = {800, 480})
-        : dir_(hosts::TemporaryDirectory::create(&error_)),
-          session_({window, TABLEAU_RESOURCE_DIR, dir_->path()},
-                   [] { return std::make_unique<GameApp>(); }) {
+        : session_({window, TABLEAU_RESOURCE_DIR, dir_.path()},
+                   {[] { return std::make_unique<GameApp>(); }, hostClassPath()}) {
         session_.driver().runFrames(70);
         startNewDeal(kDeal);
         session_.driver().runFrames(90);
@@ -68,8 +68,7 @@ public:
     }
 
 private:
-    std::string error_;
-    std::unique_ptr<hosts::TemporaryDirectory> dir_;
+    engine::TemporaryDirectory dir_;
     mutable hosts::ScriptSession session_;
 };
 

@@ -19,6 +19,10 @@ void HeadlessDriver::runFrames(int frames) {
     }
 }
 
+void HeadlessDriver::idleFrames(int frames) {
+    clock_.advanceSeconds(frames * director_.animationInterval());
+}
+
 void HeadlessDriver::runSeconds(double seconds) {
     double interval = director_.animationInterval();
     int frames = interval > 0 ? static_cast<int>(std::llround(seconds / interval)) : 1;
@@ -41,6 +45,8 @@ void HeadlessDriver::touchCancel(Point location, int id) {
     director_.touchDispatcher().touchCancelled(id, location);
 }
 
-void HeadlessDriver::backKey() { director_.backKey(); }
+void HeadlessDriver::backKey() {
+    director_.backKey();
+}
 
 } // namespace engine

@@ -23,6 +23,9 @@ public:
     void setCanvas(Canvas* canvas) { canvas_ = canvas; }
 
     void runFrames(int frames);
+    // The time of that many frames passes on the clock and no frame runs: the Director, its
+    // timers and actions stand still, as they do for a program in the background.
+    void idleFrames(int frames);
     // As many frames as fit in the given time at the animation interval (at least one).
     void runSeconds(double seconds);
 

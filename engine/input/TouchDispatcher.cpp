@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace engine {
 
@@ -33,10 +34,28 @@ template <typename E> void removeMatching(std::vector<std::shared_ptr<E>>& list,
     });
 }
 
+// The event's fingers, each once: in the place it was first named, where it was named last.
+// A host should never name a finger twice; when one does, it says so.
+TouchPoints distinctFingers(const TouchPoints& points) {
+    TouchPoints distinct;
+    for (const TouchPoint& point : points) {
+        auto same = std::find_if(distinct.begin(), distinct.end(),
+                                 [&](const TouchPoint& p) { return p.id == point.id; });
+        if (same == distinct.end()) {
+            distinct.push_back(point);
+            continue;
+        }
+        std::cerr << "tableau: a touch event names finger " << point.id
+                  << " twice; its last place is taken\n";
+        same->location = point.location;
+    }
+    return distinct;
+}
+
 } // namespace
 
-void TouchDispatcher::addTargeted(TargetedTouchDelegate* delegate, RefCounted* owner,
-                                  int priority, bool swallows) {
+void TouchDispatcher::addTargeted(TargetedTouchDelegate* delegate, RefCounted* owner, int priority,
+                                  bool swallows) {
     if (!delegate) {
         return;
     }
@@ -74,76 +93,110 @@ void TouchDispatcher::removeAll() {
     touches_.clear();
 }
 
-void TouchDispatcher::touchBegan(int id, Point location) {
-    if (touches_.count(id)) {
-        // Its end never came: close it for those that track it before reusing the id.
-        finish(id, touches_[id].touch.location, Phase::Cancelled);
+void TouchDispatcher::touchesBegan(const TouchPoints& points) {
+    TouchPoints fresh = distinctFingers(points);
+    // Ends that never came: close those touches for whoever tracks them before reusing the ids.
+    TouchPoints stale;
+    for (const TouchPoint& point : fresh) {
+        auto down = touches_.find(point.id);
+        if (down != touches_.end()) {
+            stale.push_back({point.id, down->second.touch.location});
+        }
     }
-    Touch touch{id, location, location, location};
-    touches_[id] = Down{touch, false};
-    bool swallowed = false;
+    if (!stale.empty()) {
+        finish(stale, Phase::Cancelled);
+    }
+    std::vector<Touch> forSets;
+    for (const TouchPoint& point : fresh) {
+        Touch touch{point.id, point.location, point.location, point.location};
+        touches_[point.id] = Down{touch, false};
+        bool swallowed = offerToTargeted(touch);
+        auto down = touches_.find(point.id); // a handler may have cleared the dispatcher
+        if (down != touches_.end()) {
+            down->second.swallowed = swallowed;
+        }
+        if (!swallowed) {
+            forSets.push_back(touch);
+        }
+    }
+    toStandard(forSets, Phase::Began);
+}
+
+bool TouchDispatcher::offerToTargeted(const Touch& began) {
     std::vector<std::shared_ptr<Targeted>> copy = targeted_;
     for (const auto& e : copy) {
         if (e->removed) {
             continue;
         }
         RefPtr<RefCounted> keep = keepAlive(e->owner);
+        Touch touch = began;
         if (!e->delegate->touchBegan(touch)) {
             continue;
         }
         if (!e->removed) {
-            e->claims.push_back(id);
+            e->claims.push_back(began.id);
         }
         if (e->swallows) {
-            swallowed = true;
-            break;
+            return true;
         }
     }
-    auto it = touches_.find(id);
-    if (it != touches_.end()) {
-        it->second.swallowed = swallowed;
-    }
-    if (!swallowed) {
-        toStandard(touch, Phase::Began);
-    }
+    return false;
 }
 
-void TouchDispatcher::touchMoved(int id, Point location) {
-    auto it = touches_.find(id);
-    if (it == touches_.end()) {
-        return; // never began here
+void TouchDispatcher::touchesMoved(const TouchPoints& points) {
+    std::vector<Touch> forSets;
+    for (const TouchPoint& point : distinctFingers(points)) {
+        auto down = touches_.find(point.id);
+        if (down == touches_.end()) {
+            continue; // never began here
+        }
+        Touch& stored = down->second.touch;
+        stored.previousLocation = stored.location;
+        stored.location = point.location;
+        Touch touch = stored;
+        bool swallowed = down->second.swallowed;
+        toClaimants(touch, Phase::Moved, false);
+        if (!swallowed) {
+            forSets.push_back(touch);
+        }
     }
-    Touch& stored = it->second.touch;
-    stored.previousLocation = stored.location;
-    stored.location = location;
-    Touch touch = stored;
-    bool swallowed = it->second.swallowed;
-    toClaimants(touch, Phase::Moved, false);
-    if (!swallowed) {
-        toStandard(touch, Phase::Moved);
-    }
+    toStandard(forSets, Phase::Moved);
 }
 
-void TouchDispatcher::touchEnded(int id, Point location) { finish(id, location, Phase::Ended); }
-
-void TouchDispatcher::touchCancelled(int id, Point location) {
-    finish(id, location, Phase::Cancelled);
+void TouchDispatcher::touchesEnded(const TouchPoints& points) {
+    finish(points, Phase::Ended);
 }
 
-void TouchDispatcher::finish(int id, Point location, Phase phase) {
-    auto it = touches_.find(id);
-    if (it == touches_.end()) {
-        return;
+void TouchDispatcher::touchesCancelled(const TouchPoints& points) {
+    finish(points, Phase::Cancelled);
+}
+
+void TouchDispatcher::cancelAll() {
+    TouchPoints down;
+    for (const auto& [id, entry] : touches_) {
+        down.push_back({id, entry.touch.location});
     }
-    Touch touch = it->second.touch;
-    touch.previousLocation = touch.location;
-    touch.location = location;
-    bool swallowed = it->second.swallowed;
-    touches_.erase(it);
-    toClaimants(touch, phase, true);
-    if (!swallowed) {
-        toStandard(touch, phase);
+    finish(down, Phase::Cancelled);
+}
+
+void TouchDispatcher::finish(const TouchPoints& points, Phase phase) {
+    std::vector<Touch> forSets;
+    for (const TouchPoint& point : distinctFingers(points)) {
+        auto down = touches_.find(point.id);
+        if (down == touches_.end()) {
+            continue;
+        }
+        Touch touch = down->second.touch;
+        touch.previousLocation = touch.location;
+        touch.location = point.location;
+        bool swallowed = down->second.swallowed;
+        touches_.erase(down);
+        toClaimants(touch, phase, true);
+        if (!swallowed) {
+            forSets.push_back(touch);
+        }
     }
+    toStandard(forSets, phase);
 }
 
 void TouchDispatcher::toClaimants(Touch& touch, Phase phase, bool forget) {
@@ -173,8 +226,14 @@ void TouchDispatcher::toClaimants(Touch& touch, Phase phase, bool forget) {
     }
 }
 
-void TouchDispatcher::toStandard(Touch& touch, Phase phase) {
-    TouchSet set{&touch};
+void TouchDispatcher::toStandard(std::vector<Touch>& touches, Phase phase) {
+    if (touches.empty()) {
+        return;
+    }
+    TouchSet set;
+    for (Touch& touch : touches) {
+        set.push_back(&touch);
+    }
     std::vector<std::shared_ptr<Standard>> copy = standard_;
     for (const auto& e : copy) {
         if (e->removed) {

@@ -26,26 +26,35 @@ bool moveCompanion(const std::filesystem::path& from, const std::filesystem::pat
 
 } // namespace
 
-// The log and the journal go with the file: left in place they would be replayed into the
-// fresh store. The shared-memory index only describes the old log, so it goes.
+// The companions go first: a move cut short then leaves the file without its log, never a
+// log waiting for the next file of the name. The shared-memory index describes only the old
+// log, so it goes.
+bool moveStoreFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const char* companion : {"-wal", "-journal"}) {
+        if (!moveCompanion(withSuffix(from, companion), withSuffix(to, companion))) {
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::remove(withSuffix(from, "-shm"), error);
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+void removeStoreFile(const std::filesystem::path& file) {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
+        std::filesystem::remove(withSuffix(file, suffix), error);
+    }
+}
+
 bool setAside(const std::filesystem::path& file) {
     std::error_code error;
     for (int n = 1; n < 1000; ++n) {
         const auto aside = withSuffix(file, ".corrupt-" + std::to_string(n));
-        if (std::filesystem::exists(aside, error)) {
-            continue;
+        if (!std::filesystem::exists(aside, error)) {
+            return moveStoreFile(file, aside);
         }
-        std::filesystem::rename(file, aside, error);
-        if (error) {
-            return false;
-        }
-        for (const char* companion : {"-wal", "-journal"}) {
-            if (!moveCompanion(withSuffix(file, companion), withSuffix(aside, companion))) {
-                return false;
-            }
-        }
-        std::filesystem::remove(withSuffix(file, "-shm"), error);
-        return true;
     }
     return false;
 }

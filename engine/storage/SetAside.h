@@ -4,8 +4,16 @@
 
 namespace engine {
 
-// Renames a damaged store to "<name>.corrupt-<n>" (the first n not taken), its write-ahead log
-// and journal with it. False when the file could not be moved.
+// Moves a store file with its write-ahead log and journal to `to`. False when some part could
+// not be moved; whatever part of the log stays behind is removed rather than left to be
+// replayed into the next file of that name.
+bool moveStoreFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a store file and everything SQLite keeps beside it.
+void removeStoreFile(const std::filesystem::path& file);
+
+// Renames a damaged store to "<name>.corrupt-<n>" (the first n not taken), its log and
+// journal with it. False when the file could not be moved.
 bool setAside(const std::filesystem::path& file);
 
 } // namespace engine

@@ -42,11 +42,20 @@ void SqliteSettingsStore::attach() {
     if (path_.has_parent_path()) {
         std::filesystem::create_directories(path_.parent_path(), error);
     }
+    StoredValues newest = takeBackFreshFile();
     auto opened = SettingsFile::open(path_);
     values_ = std::move(opened.values);
+    if (!newest.empty()) {
+        newest.merge(values_);
+        values_ = std::move(newest);
+        unsaved_ = true;
+    }
     switch (opened.state) {
     case SettingsFile::State::Sound:
         file_ = std::move(opened.file);
+        if (unsaved_) {
+            saveAgain();
+        }
         return;
     case SettingsFile::State::Damaged:
         replaceDamagedFile(opened.reason);
@@ -62,8 +71,40 @@ void SqliteSettingsStore::attach() {
     }
 }
 
-// The damaged file is kept under another name; the fresh one gets every value the store
-// holds, those it could still read from the old file and those set since.
+std::filesystem::path SqliteSettingsStore::freshPath() const {
+    return path_.string() + ".fresh";
+}
+
+// A replacement cut short by a kill leaves its fresh file behind, complete (it is filled in
+// one transaction) or empty. Complete, its values are the newest the store had: with the
+// damaged file already set aside it takes the name; otherwise its values are given back to
+// go over the ones read from the file.
+StoredValues SqliteSettingsStore::takeBackFreshFile() {
+    const auto fresh = freshPath();
+    std::error_code error;
+    if (!std::filesystem::exists(fresh, error)) {
+        return {};
+    }
+    auto opened = SettingsFile::open(fresh);
+    opened.file.reset(); // closing folds its log into it
+    if (opened.state == SettingsFile::State::Sound && !std::filesystem::exists(path_, error)) {
+        removeStoreFile(path_);
+        if (moveStoreFile(fresh, path_)) {
+            Log::warning("settings store: ", path_,
+                         " is the fresh file of a replacement cut short");
+            return {};
+        }
+    }
+    removeStoreFile(fresh);
+    if (!opened.values.empty()) {
+        Log::warning("settings store: ", opened.values.size(),
+                     " values taken back from the fresh file of a replacement cut short");
+    }
+    return std::move(opened.values);
+}
+
+// The fresh file is filled and closed under another name before the damaged one is set
+// aside, so a kill at any moment leaves every value in one file or the other.
 void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
     file_.reset();
     unsaved_ = true;
@@ -73,22 +114,46 @@ void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
         return;
     }
     ++replaced_;
-    if (!setAside(path_)) {
+    std::string trouble;
+    if (!fillFreshFile(trouble)) {
+        Log::error("settings store: ", path_, " is damaged (", reason,
+                   ") and a fresh file cannot be made (", trouble,
+                   "); the values stay in memory for this run");
+        return;
+    }
+    if (!setAside(path_) || !moveStoreFile(freshPath(), path_)) {
         Log::error("settings store: ", path_, " is damaged (", reason,
                    ") and cannot be set aside; the values stay in memory for this run");
         return;
     }
     auto opened = SettingsFile::open(path_);
     if (opened.state != SettingsFile::State::Sound) {
-        Log::error("settings store: ", path_, " was damaged (", reason,
-                   ") and a fresh file cannot be made (", opened.reason,
+        Log::error("settings store: the fresh ", path_, " cannot be opened (", opened.reason,
                    "); the values stay in memory for this run");
         return;
     }
     Log::warning("settings store: ", path_, " was damaged (", reason,
-                 "); set aside, a fresh file takes the ", values_.size(), " values held");
+                 "); set aside, a fresh file holds the ", values_.size(), " values");
     file_ = std::move(opened.file);
-    saveAgain();
+    unsaved_ = false;
+}
+
+bool SqliteSettingsStore::fillFreshFile(std::string& trouble) {
+    const auto fresh = freshPath();
+    removeStoreFile(fresh);
+    auto opened = SettingsFile::open(fresh);
+    if (opened.state != SettingsFile::State::Sound) {
+        trouble = opened.reason;
+        return false;
+    }
+    const int rc = opened.file->writeAll(values_);
+    if (rc != SQLITE_OK) {
+        trouble = opened.file->lastError();
+        opened.file.reset();
+        removeStoreFile(fresh);
+        return false;
+    }
+    return true;
 }
 
 void SqliteSettingsStore::write(const std::string& key, StoredValue value) {

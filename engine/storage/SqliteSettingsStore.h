@@ -35,7 +35,10 @@ public:
 private:
     explicit SqliteSettingsStore(std::filesystem::path path);
     void attach();
+    std::filesystem::path freshPath() const;
+    StoredValues takeBackFreshFile();
     void replaceDamagedFile(const std::string& reason);
+    bool fillFreshFile(std::string& trouble);
     void write(const std::string& key, StoredValue value);
     void saveAgain();
     void failed(int code, const std::string& what);

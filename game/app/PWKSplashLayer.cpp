@@ -1,6 +1,7 @@
 #include "game/app/PWKSplashLayer.h"
 
 #include "game/app/MainMenuScene.h"
+#include "game/resources/ImageNames.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -13,8 +14,8 @@ constexpr const char* runMainTimer = "runMain";
 // The splash picture is named directly, not through the image-name mapping.
 PWKSplashLayer::PWKSplashLayer() {
     engine::Size window = engine::Director::current()->winSize();
-    auto picture =
-        engine::Sprite::createWithFile(engine::FileUtils::fullPathForName("Default480.jpg"));
+    auto picture = engine::Sprite::createWithFile(
+        engine::FileUtils::fullPathForName(std::string(imageNames::splashFile)));
     picture->setPosition(window.width / 2, window.height / 2);
     addChild(picture);
     schedule(

@@ -5,13 +5,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "game/cards/Suits.h"
 #include "game/resources/PWKResourceManager.h"
 
 #include <string>
 #include <vector>
-
-// Suits: hearts and diamonds are red.
-enum Suit { SuitHeart = 0, SuitSpade = 1, SuitClub = 2, SuitDiamond = 3 };
 
 // One of the 52 cards: identity, face, sprite, position and target, its small animations and
 // its text form "suit_value_shown_index". Regions decide where it goes; the card glides there

@@ -9,13 +9,6 @@ namespace {
 
 constexpr char fieldSeparator = '_';
 
-bool isRed(int suit) {
-    return suit == SuitHeart || suit == SuitDiamond;
-}
-bool isKnownSuit(int suit) {
-    return suit >= 0 && suit <= 3;
-}
-
 // A field that reads as a number out of range matches no card.
 bool fieldEquals(const std::string& field, int value) {
     auto number = readDecimalPrefix(field);
@@ -32,7 +25,7 @@ bool PokerCard::isSameCardSuit(const PokerCard* other) const {
     if (!isKnownSuit(cardSuit) || !isKnownSuit(other->cardSuit)) {
         return true;
     }
-    return isRed(cardSuit) == isRed(other->cardSuit);
+    return isRedSuit(cardSuit) == isRedSuit(other->cardSuit);
 }
 
 std::string PokerCard::toString() const {

@@ -3,6 +3,7 @@
 #include "engine/base/RefCounted.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
+#include "game/resources/ImageNames.h"
 
 #include <cstdint>
 #include <map>
@@ -16,14 +17,6 @@ enum DESKDROP_INDEX {
     DESKDROP_BLUE = 2,
     DESKDROP_GRAY = 3,
     DESKDROP_RED = 4,
-};
-
-// Which face picture a card shows: where it lies.
-enum TexureType {
-    TexureTypeNone = 0,
-    TexureTypeBuild = 1,
-    TexureTypeStack = 2,
-    TexureTypeTrans = 3,
 };
 
 // The one keeper of the game's pictures by name, the card textures, the persisted records and
@@ -47,8 +40,6 @@ public:
     engine::RefPtr<engine::Texture> getPokerCardTexture(int suit, int value, TexureType type);
     engine::RefPtr<engine::Texture> getPokerCardBg();
     std::string getgameThemeName();
-
-    static std::string pokerCardFileName(int suit, int value, TexureType type);
 
     virtual int getgameScoreWon();
     virtual void setgameScoreWon(int value);

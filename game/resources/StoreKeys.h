@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/ValueKind.h"
+
 #include <array>
 #include <string_view>
 
@@ -19,7 +21,7 @@ inline constexpr std::string_view firstPlay = "game_first_play";
 // True while the game kept under gameData has already been counted as played (a lost game).
 inline constexpr std::string_view gameDataCounted = "game_data_counted";
 
-enum class ValueKind { Int, Bool, String };
+using ValueKind = engine::ValueKind;
 
 struct KeyInfo {
     std::string_view key;

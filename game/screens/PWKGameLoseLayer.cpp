@@ -4,8 +4,9 @@
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/ScreenPictures.h"
+#include "game/screens/ScreenScale.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -44,23 +45,20 @@ engine::RefPtr<PWKGameLoseLayer> PWKGameLoseLayer::create() {
 
 void PWKGameLoseLayer::initViewWithImage() {
     engine::Size size = engine::Director::current()->winSize();
-    auto background = screen_pictures::sprite("restart_bg_desk_normal");
-    float height = background->contentSize().height;
-    // Without its picture the panel keeps the design scale rather than divide by nothing.
-    viewScale = height > 0 ? size.height / height : 1;
+    auto background = pictureSprite("restart_bg_desk_normal");
+    viewScale = screenScale(*background, "lose panel");
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);
 
-    restartButton = screen_pictures::button(
-        "restart_btn_restart_normal", "restart_btn_restart_selected",
-        [this](engine::MenuItemImage& sender) { restartGamePress(&sender); });
-    newGameButton = screen_pictures::button(
-        "restart_btn_newgame_normal", "restart_btn_newgame_selected",
-        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
-    continueButton = screen_pictures::button(
-        "restart_btn_continue_normal", "restart_btn_continue_selected",
-        [this](engine::MenuItemImage& sender) { continuePress(&sender); });
+    restartButton =
+        pictureButton("restart_btn_restart_normal", "restart_btn_restart_selected",
+                      [this](engine::MenuItemImage& sender) { restartGamePress(&sender); });
+    newGameButton = pictureButton("restart_btn_newgame_normal", "restart_btn_newgame_selected",
+                                  [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    continueButton =
+        pictureButton("restart_btn_continue_normal", "restart_btn_continue_selected",
+                      [this](engine::MenuItemImage& sender) { continuePress(&sender); });
     float s = viewScale;
     float centre = size.width / 2;
     float gap = Y(10);
@@ -75,6 +73,22 @@ void PWKGameLoseLayer::initViewWithImage() {
         centre + gap + halfNewGame + continueButton->contentSize().width * s / 2, Y(100));
     addChild(engine::Menu::create({restartButton, newGameButton, continueButton}), 1);
     GameApp::shared()->setisNeedShowAdMob(false);
+}
+
+// The old table stays until the new one replaces it at the frame's end: with the game no longer
+// over, its back key and pause button would push a pause screen over the new deal and save the
+// lost game over the store.
+void PWKGameLoseLayer::quietTable(PWKPlayLayer* play) {
+    if (!play) {
+        return;
+    }
+    play->setBackKeyEnabled(false);
+    for (engine::MenuItemImage* button : {play->getshowButtonItem(), play->getpauseButton(),
+                                          play->getundoButton(), play->gethintButton()}) {
+        if (button) {
+            button->setEnabled(false);
+        }
+    }
 }
 
 bool PWKGameLoseLayer::takeAnswer() {
@@ -118,6 +132,7 @@ void PWKGameLoseLayer::newGamePress(engine::MenuItemImage*) {
     app->setisGameOver(false);
     app->setisLoseContinue(false);
     resumeMainLoop();
+    quietTable(dynamic_cast<PWKPlayLayer*>(parent()));
     removeFromParent();
     records()->setCurGamePlayNum(records()->getRandomPlay());
     app->getConfig()->setisGameContinue(false);

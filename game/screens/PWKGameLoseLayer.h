@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/MenuItemImage.h"
 
+class PWKPlayLayer;
+
 // The panel over a lost table: restart the same deal, deal a new one, or play on from the
 // lost position. It lies on the play screen, not in a scene of its own; each choice removes
 // it, and only the first choice counts.
@@ -27,6 +29,8 @@ public:
 private:
     // Marks the panel as answered and plays the click; false when it already was answered.
     bool takeAnswer();
+    // Takes the back key and the buttons from a table that is about to be replaced.
+    static void quietTable(PWKPlayLayer* play);
 
     float viewScale = 1;
     engine::RefPtr<engine::MenuItemImage> restartButton;

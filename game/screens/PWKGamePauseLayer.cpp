@@ -5,8 +5,9 @@
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/ScreenPictures.h"
+#include "game/screens/ScreenScale.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -48,26 +49,22 @@ engine::RefPtr<engine::Scene> PWKGamePauseLayer::scene() {
 
 void PWKGamePauseLayer::initViewWithImage() {
     engine::Size size = window();
-    auto background = screen_pictures::sprite("pause_bg_desk_normal");
-    float height = background->contentSize().height;
-    // Without its picture the screen keeps the design scale rather than divide by nothing.
-    viewScale = height > 0 ? size.height / height : 1;
+    auto background = pictureSprite("pause_bg_desk_normal");
+    viewScale = screenScale(*background, "pause screen");
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);
 
-    resumeButton = screen_pictures::button(
-        "pause_btn_resume_normal", "pause_btn_resume_selected",
-        [this](engine::MenuItemImage& sender) { resumeGamePress(&sender); });
-    newGameButton = screen_pictures::button(
-        "pause_btn_newgame_normal", "pause_btn_newgame_selected",
-        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
-    saveExitButton = screen_pictures::button(
-        "pause_btn_saveexit_normal", "pause_btn_saveexit_selected",
-        [this](engine::MenuItemImage& sender) { saveExitGamePress(&sender); });
-    musicButton = screen_pictures::button(
-        "setting_btn_music_normal", "setting_btn_music_selected",
-        [this](engine::MenuItemImage& sender) { musicPress(&sender); });
+    resumeButton =
+        pictureButton("pause_btn_resume_normal", "pause_btn_resume_selected",
+                      [this](engine::MenuItemImage& sender) { resumeGamePress(&sender); });
+    newGameButton = pictureButton("pause_btn_newgame_normal", "pause_btn_newgame_selected",
+                                  [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    saveExitButton =
+        pictureButton("pause_btn_saveexit_normal", "pause_btn_saveexit_selected",
+                      [this](engine::MenuItemImage& sender) { saveExitGamePress(&sender); });
+    musicButton = pictureButton("setting_btn_music_normal", "setting_btn_music_selected",
+                                [this](engine::MenuItemImage& sender) { musicPress(&sender); });
     // The switch shows music switched off by its pressed look.
     musicButton->setSelectedLook(!GameApp::shared()->getisMusicOn());
     placeButtons();
@@ -82,8 +79,8 @@ void PWKGamePauseLayer::placeButtons() {
     float resumeHeight = resumeButton->contentSize().height;
     float newGameHeight = newGameButton->contentSize().height;
     float saveExitHeight = saveExitButton->contentSize().height;
-    float resumeY = size.height / 2 + Y(50) + newGameHeight * s / 2 + resumeHeight * s / 2 -
-                    resumeHeight / 2;
+    float resumeY =
+        size.height / 2 + Y(50) + newGameHeight * s / 2 + resumeHeight * s / 2 - resumeHeight / 2;
     float newGameY = resumeY - resumeHeight * s / 2 - Y(7) - newGameHeight * s / 2;
     float saveExitY = newGameY - newGameHeight * s / 2 - Y(7) - saveExitHeight * s / 2;
     resumeButton->setPosition(size.width / 2, resumeY);
@@ -101,19 +98,17 @@ void PWKGamePauseLayer::setupConfirmLayer() {
     engine::Size size = window();
     float s = viewScale;
     confirmLayer = engine::makeRef<engine::Layer>();
-    auto panel = screen_pictures::sprite("newgame_bg_desk_normal");
+    auto panel = pictureSprite("newgame_bg_desk_normal");
     panel->setScale(s);
     panel->setPosition(size.width / 2, size.height / 2);
     confirmLayer->addChild(panel, 1);
-    okButton = screen_pictures::button(
-        "newgame_btn_ok_normal", "newgame_btn_ok_selected",
-        [this](engine::MenuItemImage& sender) { newGameOKPress(&sender); });
-    cancelButton = screen_pictures::button(
-        "newgame_btn_cancel_normal", "newgame_btn_cancel_selected",
-        [this](engine::MenuItemImage& sender) { newGameCancelPress(&sender); });
+    okButton = pictureButton("newgame_btn_ok_normal", "newgame_btn_ok_selected",
+                             [this](engine::MenuItemImage& sender) { newGameOKPress(&sender); });
+    cancelButton =
+        pictureButton("newgame_btn_cancel_normal", "newgame_btn_cancel_selected",
+                      [this](engine::MenuItemImage& sender) { newGameCancelPress(&sender); });
     okButton->setScale(s);
-    okButton->setPosition(size.width / 2 - X(30) - okButton->contentSize().width * s / 2,
-                          Y(120));
+    okButton->setPosition(size.width / 2 - X(30) - okButton->contentSize().width * s / 2, Y(120));
     cancelButton->setScale(s);
     cancelButton->setPosition(size.width / 2 + X(30) + cancelButton->contentSize().width * s / 2,
                               Y(120));

@@ -5,10 +5,11 @@
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/ScreenScale.h"
 #include "game/screens/CentredDesignX.h"
 #include "game/screens/PlayTimeText.h"
-#include "game/screens/ScreenPictures.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -62,17 +63,14 @@ engine::RefPtr<engine::Scene> PWKGameWinLayer::scene() {
 }
 
 // Equal counts as a record; with no records yet every win is one.
-bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves,
-                                  int bestTimeMs) {
+bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves, int bestTimeMs) {
     return moves <= leastMoves || timeMs <= bestTimeMs || (leastMoves == 0 && bestTimeMs == 0);
 }
 
 void PWKGameWinLayer::initViewWithImage() {
     engine::Size size = window();
-    auto background = screen_pictures::sprite("gameover_bg_youwin_normal");
-    float height = background->contentSize().height;
-    // Without its picture the screen keeps the design scale rather than divide by nothing.
-    viewScale = height > 0 ? size.height / height : 1;
+    auto background = pictureSprite("gameover_bg_youwin_normal");
+    viewScale = screenScale(*background, "win screen");
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);
@@ -86,7 +84,7 @@ void PWKGameWinLayer::initViewWithImage() {
 }
 
 void PWKGameWinLayer::addResult(float centreX, float centreY) {
-    auto panel = screen_pictures::sprite("gameover_bg_moves_normal");
+    auto panel = pictureSprite("gameover_bg_moves_normal");
     panel->setScale(viewScale);
     panel->setPosition(centreX, centreY);
     addChild(panel);
@@ -95,7 +93,7 @@ void PWKGameWinLayer::addResult(float centreX, float centreY) {
                      records()->getgameScoreTime())) {
         return;
     }
-    newRecordMark = screen_pictures::sprite("gameover_dec_newrecord_normal");
+    newRecordMark = pictureSprite("gameover_dec_newrecord_normal");
     newRecordMark->setScale(viewScale);
     newRecordMark->setPosition(C(80), Y(200));
     addChild(newRecordMark);
@@ -122,17 +120,17 @@ void PWKGameWinLayer::addLabels() {
 // followed by the six pictures in one second.
 void PWKGameWinLayer::addWinAnimation() {
     engine::Size size = window();
-    winSprite = screen_pictures::sprite("gameover_bg_youwin01_normal");
+    winSprite = pictureSprite("gameover_bg_youwin01_normal");
     winSprite->setScale(viewScale);
     winSprite->setPosition(X(640), Y(130));
     addChild(winSprite);
     engine::Size shown = winSprite->contentSize();
-    winSprite->runAction(engine::moveTo(slideInTime, {size.width - shown.width * viewScale / 2,
-                                                      shown.height * viewScale / 2}));
+    winSprite->runAction(engine::moveTo(
+        slideInTime, {size.width - shown.width * viewScale / 2, shown.height * viewScale / 2}));
     std::vector<engine::SpriteFrame> frames;
     for (int digit = 1; digit <= animationFrames; ++digit) {
         std::string name = "gameover_bg_youwin0" + std::to_string(digit) + "_normal";
-        if (auto picture = screen_pictures::texture(name)) {
+        if (auto picture = pictureTexture(name)) {
             frames.push_back({picture, engine::Rect({0, 0}, picture->pixelSize())});
         }
     }
@@ -143,15 +141,13 @@ void PWKGameWinLayer::addWinAnimation() {
 }
 
 void PWKGameWinLayer::addButtons() {
-    newGameButton = screen_pictures::button(
-        "gameover_btn_newgame_normal", "gameover_btn_newgame_selected",
-        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
-    menuButton = screen_pictures::button(
-        "gameover_btn_menu_normal", "gameover_btn_menu_selected",
-        [this](engine::MenuItemImage& sender) { menuPress(&sender); });
-    rateButton = screen_pictures::button(
-        "homepage_btn_gameoverrate_normal", "homepage_btn_gameoverrate_selected",
-        [this](engine::MenuItemImage& sender) { rateUsPress(&sender); });
+    newGameButton = pictureButton("gameover_btn_newgame_normal", "gameover_btn_newgame_selected",
+                                  [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    menuButton = pictureButton("gameover_btn_menu_normal", "gameover_btn_menu_selected",
+                               [this](engine::MenuItemImage& sender) { menuPress(&sender); });
+    rateButton =
+        pictureButton("homepage_btn_gameoverrate_normal", "homepage_btn_gameoverrate_selected",
+                      [this](engine::MenuItemImage& sender) { rateUsPress(&sender); });
     float s = viewScale;
     engine::Size newGame = newGameButton->contentSize();
     engine::Size menu = menuButton->contentSize();

@@ -2,6 +2,7 @@
 #include "hosts/commands/DealNumber.h"
 
 #include "game/app/GameApp.h"
+#include "game/app/HostBridge.h"
 #include "game/app/MainMenuScene.h"
 #include "hosts/desktop/DesktopProgram.h"
 
@@ -24,5 +25,5 @@ int runDesktop(const std::vector<std::string>& args) {
         openDealAfterSplash(*deal);
     }
     return hosts::runDesktopProgram(
-        hostArgs, [] { return std::make_unique<GameApp>(); }, std::cerr);
+        hostArgs, {[] { return std::make_unique<GameApp>(); }, hostClassPath()}, std::cerr);
 }

@@ -16,22 +16,10 @@ namespace {
 
 using Json = hosts::DumpRegistry::Json;
 
-hosts::SettingsKey::Kind kindOf(storeKeys::ValueKind kind) {
-    switch (kind) {
-    case storeKeys::ValueKind::Int:
-        return hosts::SettingsKey::Kind::Int;
-    case storeKeys::ValueKind::Bool:
-        return hosts::SettingsKey::Kind::Bool;
-    case storeKeys::ValueKind::String:
-        break;
-    }
-    return hosts::SettingsKey::Kind::String;
-}
-
 void addSettings(hosts::ScriptSession& session) {
     std::vector<hosts::SettingsKey> keys;
     for (const storeKeys::KeyInfo& info : storeKeys::all) {
-        keys.push_back({std::string(info.key), kindOf(info.kind)});
+        keys.push_back({std::string(info.key), info.kind});
     }
     session.dump().add("settings",
                        [&session, keys] { return hosts::settingsDump(session.store(), keys); });

@@ -1,6 +1,6 @@
 // `tableau solve`, in three forms:
-//   solve N [--max-seconds S]             a winning list of single-card moves for deal N, one a
-//                                         line, or "unsolvable", or "unknown" when a limit ran out
+//   solve N [--max-seconds S]             a winning list of moves for deal N, one a line, or
+//                                         "unsolvable", or "unknown" when a limit ran out
 //   solve A-B [--jobs J] [--moves] [--max-seconds S]
 //                                         every deal of the range, one line each, and a summary
 //   solve --layout TEXT [--max-seconds S] the same as for one deal, from a table as the play
@@ -52,7 +52,7 @@ struct SolveArgs {
     std::optional<std::string> layout;
     std::optional<int> jobs;
     bool moves = false;
-    double maxSeconds = 10.0;
+    double maxSeconds = solver::Limits().maxSeconds;
 };
 
 // One argument (and its value) into parsed; false when it is not one of the command's.

@@ -12,4 +12,16 @@ bool isHostMethod(const std::string& method) {
     return std::find(methods.begin(), methods.end(), method) != methods.end();
 }
 
+std::string missingHostMethod(const std::string& hostClassPath, const std::string& classPath,
+                              const std::string& method) {
+    std::string asked = classPath + "." + method;
+    if (classPath != hostClassPath) {
+        return "no host method " + asked + ": the host's class is " + hostClassPath;
+    }
+    if (!isHostMethod(method)) {
+        return "no host method " + asked;
+    }
+    return {};
+}
+
 } // namespace hosts

@@ -9,4 +9,10 @@ namespace hosts {
 // names.
 bool isHostMethod(const std::string& method);
 
+// Why a host whose class is `hostClassPath` does not find the method asked for, in one line;
+// empty when it finds it. Like a Java host's lookup, it looks only in
+// its own class, so a game built with another class path finds nothing.
+std::string missingHostMethod(const std::string& hostClassPath, const std::string& classPath,
+                              const std::string& method);
+
 } // namespace hosts

@@ -2,10 +2,14 @@
 
 #include "hosts/common/HostMethods.h"
 
+#include "engine/base/Log.h"
+
 namespace hosts {
 
-bool DesktopHost::callStaticVoid(const std::string&, const std::string& method) {
-    if (!isHostMethod(method)) {
+bool DesktopHost::callStaticVoid(const std::string& classPath, const std::string& method) {
+    std::string missing = missingHostMethod(classPath_, classPath, method);
+    if (!missing.empty()) {
+        engine::Log::warning(missing);
         return false;
     }
     if (method == "moreGame") {

@@ -2,8 +2,8 @@
 
 #include "engine/host/Application.h"
 #include "engine/scene/Director.h"
-#include "hosts/desktop/DesktopWindow.h"
 #include "hosts/common/Letterbox.h"
+#include "hosts/desktop/DesktopWindow.h"
 
 namespace hosts {
 
@@ -32,6 +32,7 @@ void DesktopLoop::run() {
         while (SDL_PollEvent(&event)) {
             handle(event);
         }
+        input_.flush(touches_);
         if (!closed_ && !background_.inBackground()) {
             frame();
         }

@@ -10,8 +10,8 @@
 #include "hosts/common/ResourceCheck.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLoop.h"
-#include "hosts/desktop/SdlMixerAudio.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/SdlMixerAudio.h"
 
 #include <cstdlib>
 
@@ -36,16 +36,16 @@ std::unique_ptr<engine::SettingsStore> openStore(const HostOptions& options, std
 
 // The application and the Director, ended in the order that keeps each scene's exit inside a
 // living application: scenes first, then the application.
-int runWindow(DesktopWindow& window, const HostOptions& options,
-              const ApplicationFactory& makeApplication, std::ostream& err) {
+int runWindow(DesktopWindow& window, const HostOptions& options, const HostedProgram& program,
+              std::ostream& err) {
     std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
     warnWithoutResources(resources, err);
     std::unique_ptr<engine::SettingsStore> store = openStore(options, err);
     SdlMixerAudio audio;
-    DesktopHost host(err);
+    DesktopHost host(err, program.hostClassPath);
     auto director = std::make_unique<engine::Director>(options.window);
     InstalledServices services({store.get(), &audio, &host, resources});
-    std::unique_ptr<engine::Application> app = makeApplication();
+    std::unique_ptr<engine::Application> app = program.makeApplication();
     if (!app || !app->applicationDidFinishLaunching()) {
         err << "tableau: the program did not start\n";
         director.reset();
@@ -60,8 +60,8 @@ int runWindow(DesktopWindow& window, const HostOptions& options,
 
 } // namespace
 
-int runDesktopProgram(const std::vector<std::string>& args,
-                      const ApplicationFactory& makeApplication, std::ostream& err) {
+int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram& program,
+                      std::ostream& err) {
     engine::StreamLogSink logSink(err);
     engine::ScopedLogSink installedLog(&logSink);
     ParsedOptions parsed = parseHostOptions(args, {800, 480});
@@ -90,7 +90,7 @@ int runDesktopProgram(const std::vector<std::string>& args,
         err << "tableau: cannot open a GL ES 2 window: " << error << '\n';
         return 1;
     }
-    return runWindow(*window, parsed.options, makeApplication, err);
+    return runWindow(*window, parsed.options, program, err);
 }
 
 } // namespace hosts

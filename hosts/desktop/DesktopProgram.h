@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/common/ApplicationFactory.h"
+#include "hosts/common/HostedProgram.h"
 
 #include <ostream>
 #include <string>
@@ -12,7 +12,7 @@ namespace hosts {
 // WxH points (800x480 unless told), until the window is closed or the program ends itself.
 // Exit status: 0 after a normal end, 1 when there is no display or no window can be opened,
 // 2 for a wrong command line.
-int runDesktopProgram(const std::vector<std::string>& args,
-                      const ApplicationFactory& makeApplication, std::ostream& err);
+int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram& program,
+                      std::ostream& err);
 
 } // namespace hosts

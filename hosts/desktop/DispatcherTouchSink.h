@@ -5,15 +5,17 @@
 
 namespace hosts {
 
-// Hands the desktop's touches to the Director's dispatcher.
+// Hands the desktop's touch events to the Director's dispatcher.
 class DispatcherTouchSink : public TouchSink {
 public:
     explicit DispatcherTouchSink(engine::TouchDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
-    void touchBegan(int id, engine::Point p) override { dispatcher_.touchBegan(id, p); }
-    void touchMoved(int id, engine::Point p) override { dispatcher_.touchMoved(id, p); }
-    void touchEnded(int id, engine::Point p) override { dispatcher_.touchEnded(id, p); }
-    void touchCancelled(int id, engine::Point p) override { dispatcher_.touchCancelled(id, p); }
+    void touchesBegan(const engine::TouchPoints& t) override { dispatcher_.touchesBegan(t); }
+    void touchesMoved(const engine::TouchPoints& t) override { dispatcher_.touchesMoved(t); }
+    void touchesEnded(const engine::TouchPoints& t) override { dispatcher_.touchesEnded(t); }
+    void touchesCancelled(const engine::TouchPoints& t) override {
+        dispatcher_.touchesCancelled(t);
+    }
 
 private:
     engine::TouchDispatcher& dispatcher_;

@@ -38,79 +38,133 @@ int SdlTouchInput::freeFingerId() const {
     }
 }
 
-void SdlTouchInput::begin(Sint64 key, int id, engine::Point p, TouchSink& sink) {
+bool SdlTouchInput::begin(Sint64 key, int id, engine::Point p, engine::TouchPoint* touch) {
     if (active_.count(key) || !inPicture(p)) {
-        return;
+        return false;
     }
     active_[key] = {id, p};
-    sink.touchBegan(id, p);
+    *touch = {id, p};
+    return true;
 }
 
-void SdlTouchInput::move(Sint64 key, engine::Point p, TouchSink& sink) {
-    auto touch = active_.find(key);
-    if (touch == active_.end()) {
-        return;
+bool SdlTouchInput::move(Sint64 key, engine::Point p, engine::TouchPoint* touch) {
+    auto active = active_.find(key);
+    if (active == active_.end()) {
+        return false;
     }
-    touch->second.last = clamped(p);
-    sink.touchMoved(touch->second.id, touch->second.last);
+    active->second.last = clamped(p);
+    *touch = {active->second.id, active->second.last};
+    return true;
 }
 
-void SdlTouchInput::end(Sint64 key, engine::Point p, TouchSink& sink) {
-    auto touch = active_.find(key);
-    if (touch == active_.end()) {
-        return;
+bool SdlTouchInput::end(Sint64 key, engine::Point p, engine::TouchPoint* touch) {
+    auto active = active_.find(key);
+    if (active == active_.end()) {
+        return false;
     }
-    int id = touch->second.id;
-    active_.erase(touch);
-    sink.touchEnded(id, clamped(p));
+    *touch = {active->second.id, clamped(p)};
+    active_.erase(active);
+    return true;
+}
+
+void SdlTouchInput::send(Phase phase, const engine::TouchPoints& touches, TouchSink& sink) {
+    switch (phase) {
+    case Phase::Began:
+        sink.touchesBegan(touches);
+        break;
+    case Phase::Moved:
+        sink.touchesMoved(touches);
+        break;
+    case Phase::Ended:
+        sink.touchesEnded(touches);
+        break;
+    }
+}
+
+void SdlTouchInput::flush(TouchSink& sink) {
+    if (!pending_.touches.empty()) {
+        send(pending_.phase, std::exchange(pending_.touches, {}), sink);
+    }
+}
+
+void SdlTouchInput::hold(Phase phase, const SDL_TouchFingerEvent& event, engine::TouchPoint touch,
+                         TouchSink& sink) {
+    bool named = std::any_of(pending_.touches.begin(), pending_.touches.end(),
+                             [&](const engine::TouchPoint& t) { return t.id == touch.id; });
+    if (named || phase != pending_.phase || event.touchId != pending_.device ||
+        event.timestamp != pending_.timestamp) {
+        flush(sink);
+        pending_.phase = phase;
+        pending_.device = event.touchId;
+        pending_.timestamp = event.timestamp;
+    }
+    pending_.touches.push_back(touch);
+}
+
+void SdlTouchInput::handleFinger(const SDL_TouchFingerEvent& event, TouchSink& sink) {
+    // Finger positions are fractions of the window.
+    engine::Point p = fromWindow(event.x * window_.width, event.y * window_.height);
+    Sint64 key = event.fingerId;
+    engine::TouchPoint touch;
+    if (event.type == SDL_FINGERDOWN) {
+        if (begin(key, freeFingerId(), p, &touch)) {
+            hold(Phase::Began, event, touch, sink);
+        }
+    } else if (event.type == SDL_FINGERMOTION) {
+        if (move(key, p, &touch)) {
+            hold(Phase::Moved, event, touch, sink);
+        }
+    } else if (end(key, p, &touch)) {
+        hold(Phase::Ended, event, touch, sink);
+    }
 }
 
 bool SdlTouchInput::handle(const SDL_Event& event, TouchSink& sink) {
+    bool finger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+                  event.type == SDL_FINGERUP;
+    if (!finger) {
+        flush(sink); // what came before goes first
+    }
+    engine::TouchPoint touch;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             engine::Point p =
                 fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                begin(kMouseKey, 0, p, sink);
-            } else {
-                end(kMouseKey, p, sink);
+            if (event.type == SDL_MOUSEBUTTONDOWN && begin(kMouseKey, 0, p, &touch)) {
+                sink.touchesBegan({touch});
+            } else if (event.type == SDL_MOUSEBUTTONUP && end(kMouseKey, p, &touch)) {
+                sink.touchesEnded({touch});
             }
         }
         return true;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID &&
             move(kMouseKey,
                  fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
-                 sink);
+                 &touch)) {
+            sink.touchesMoved({touch});
         }
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        // Finger positions are fractions of the window.
-        engine::Point p =
-            fromWindow(event.tfinger.x * window_.width, event.tfinger.y * window_.height);
-        Sint64 key = event.tfinger.fingerId;
-        if (event.type == SDL_FINGERDOWN) {
-            begin(key, freeFingerId(), p, sink);
-        } else if (event.type == SDL_FINGERMOTION) {
-            move(key, p, sink);
-        } else {
-            end(key, p, sink);
-        }
+    case SDL_FINGERUP:
+        handleFinger(event.tfinger, sink);
         return true;
-    }
     default:
         return false;
     }
 }
 
 void SdlTouchInput::cancelAll(TouchSink& sink) {
-    auto active = std::exchange(active_, {});
-    for (const auto& [key, touch] : active) {
-        sink.touchCancelled(touch.id, touch.last);
+    flush(sink);
+    engine::TouchPoints down;
+    for (const auto& [key, touch] : std::exchange(active_, {})) {
+        down.push_back({touch.id, touch.last});
+    }
+    if (!down.empty()) {
+        sink.touchesCancelled(down);
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     // Handles the event when it is a mouse or finger event; false for any other event.
     bool handle(const SDL_Event& event, TouchSink& sink);
+    // Hands on the fingers held back (after the window's waiting events, before a frame).
+    void flush(TouchSink& sink);
     // Ends every touch still down with a cancel (the window went to the background).
     void cancelAll(TouchSink& sink);
 
@@ -35,15 +37,31 @@ private:
     engine::Point clamped(engine::Point p) const;
     engine::Point fromWindow(float x, float y) const;
     int freeFingerId() const;
-    void begin(Sint64 key, int id, engine::Point p, TouchSink& sink);
-    void move(Sint64 key, engine::Point p, TouchSink& sink);
-    void end(Sint64 key, engine::Point p, TouchSink& sink);
+    enum class Phase { Began, Moved, Ended };
+    // The fingers held back for one event.
+    struct Pending {
+        Phase phase = Phase::Began;
+        SDL_TouchID device = 0;
+        Uint32 timestamp = 0;
+        engine::TouchPoints touches;
+    };
+    void handleFinger(const SDL_TouchFingerEvent& event, TouchSink& sink);
+    // Adds a finger to the event held back, first handing that on when the finger cannot
+    // join it.
+    void hold(Phase phase, const SDL_TouchFingerEvent& event, engine::TouchPoint touch,
+              TouchSink& sink);
+    static void send(Phase phase, const engine::TouchPoints& touches, TouchSink& sink);
+    // Each false when the event changes no touch; else the touch it makes is in *touch.
+    bool begin(Sint64 key, int id, engine::Point p, engine::TouchPoint* touch);
+    bool move(Sint64 key, engine::Point p, engine::TouchPoint* touch);
+    bool end(Sint64 key, engine::Point p, engine::TouchPoint* touch);
 
     engine::Size points_;
     engine::Size window_;
     Letterbox box_;
     // By SDL finger id; the mouse is kMouseKey.
     std::map<Sint64, Active> active_;
+    Pending pending_;
 };
 
 } // namespace hosts

@@ -13,7 +13,7 @@ bool Screenshotter::ready(const engine::Director& director, std::string* error) 
     }
     engine::Size size = director.winSize();
     context_ = hosts::OffscreenContext::create(static_cast<int>(std::lround(size.width)),
-                                                static_cast<int>(std::lround(size.height)), error);
+                                               static_cast<int>(std::lround(size.height)), error);
     if (!context_) {
         return false;
     }

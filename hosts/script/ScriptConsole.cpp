@@ -21,28 +21,31 @@ bool isQuit(const std::vector<ScriptStep>& steps) {
 
 int runScriptConsole(ScriptSession& session, const ScriptCommands* commands, std::istream& in,
                      std::ostream& out, std::ostream& err) {
+    ScriptParser parser(commands);
     ScriptRunner runner(session, out, err, commands);
     bool badLine = false;
     bool failedStep = false;
-    int number = 0;
-    for (std::string line; !session.director().hasEnded() && std::getline(in, line);) {
-        ++number;
-        ParsedScript parsed = parseScript(line, commands);
-        if (parsed.errorLine) {
-            err << "line " << number << ": " << parsed.error << '\n' << std::flush;
-            badLine = true;
+    auto reportBadLine = [&] {
+        err << "line " << parser.errorLine() << ": " << parser.error() << '\n' << std::flush;
+        parser.forgetError();
+        badLine = true;
+    };
+    bool quit = false;
+    for (std::string line; !quit && !session.director().hasEnded() && std::getline(in, line);) {
+        std::vector<ScriptStep> steps;
+        if (!parser.addLine(line, steps)) {
+            reportBadLine();
             continue;
         }
-        if (isQuit(parsed.steps)) {
-            break;
-        }
-        for (ScriptStep& step : parsed.steps) {
-            step.line = number;
-        }
-        if (runner.run(parsed.steps) == ScriptRunner::kFailed) {
+        quit = isQuit(steps);
+        if (!quit && runner.run(steps) == ScriptRunner::kFailed) {
             err << std::flush;
             failedStep = true;
         }
+    }
+    // Input that ends inside a `together` block leaves its touches undelivered.
+    if (!quit && !session.director().hasEnded() && !parser.finish()) {
+        reportBadLine();
     }
     return badLine ? kBadLine : failedStep ? kFailedStep : 0;
 }

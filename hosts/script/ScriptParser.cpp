@@ -14,7 +14,6 @@ namespace {
 using Kind = ScriptStep::Kind;
 using Words = std::vector<std::string>;
 
-constexpr long kMaxDragSteps = 10000;
 constexpr double kMaxCoordinate = 1e6;
 
 Words splitWords(std::string_view line) {
@@ -45,16 +44,24 @@ std::optional<long> parseWhole(const std::string& word, long min, long max) {
     return value;
 }
 
+// The commands that `finger N` may stand before.
+bool isTouchCommand(const std::string& word) {
+    return word == "down" || word == "move" || word == "up" || word == "tap" || word == "drag";
+}
+
 // Builds the steps of one line, or says what is wrong with it.
 class LineParser {
 public:
+    // `raw` is the line as written, for the program's own commands; `finger` the finger
+    // that touch commands use.
     LineParser(const Words& words, int line, std::vector<ScriptStep>& out, std::string_view raw,
-               const ScriptCommands* commands)
-        : words_(words), line_(line), out_(out), raw_(raw), commands_(commands) {}
+               const ScriptCommands* commands, int finger = 0)
+        : words_(words), line_(line), out_(out), raw_(raw), commands_(commands), finger_(finger) {}
 
     std::string parse() {
         using Handler = std::string (LineParser::*)();
         static const std::map<std::string, Handler> handlers = {
+            {"finger", &LineParser::finger},
             {"frames", &LineParser::frames},
             {"wait", &LineParser::wait},
             {"down", &LineParser::touch<Kind::Down>},
@@ -87,7 +94,7 @@ private:
         }
     }
     void addTouch(Kind kind, engine::Point point) {
-        out_.push_back(ScriptStep::touch(kind, point, line_));
+        out_.push_back(ScriptStep::touch(kind, point, line_, finger_));
     }
 
     // Arguments `first`, `first + 1` as a point, each within kMaxCoordinate of the origin (far
@@ -157,14 +164,19 @@ private:
             return usage("X1 Y1 X2 Y2 and optionally a whole number of steps from 1 to " +
                          std::to_string(kMaxDragSteps));
         }
-        addTouch(Kind::Down, *from);
-        for (long i = 1; i <= *steps; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(*steps);
-            addTouch(Kind::Move, *from + (*to - *from) * t);
-            addFrames(1);
-        }
-        addTouch(Kind::Up, *to);
+        out_.push_back(ScriptStep::dragStep({finger_, *from, *to, *steps}, line_));
         return {};
+    }
+
+    // `finger N COMMAND ...`: the touch command that follows, made with finger N.
+    std::string finger() {
+        auto id = argumentCount() >= 2 ? parseWhole(words_[1], 0, kMaxFinger) : std::nullopt;
+        if (!id || !isTouchCommand(words_[2])) {
+            return usage("a finger from 0 to " + std::to_string(kMaxFinger) +
+                         " and a touch command: down, move, up, tap or drag");
+        }
+        Words command(words_.begin() + 2, words_.end());
+        return LineParser(command, line_, out_, raw_, commands_, static_cast<int>(*id)).parse();
     }
 
     std::string screenshot() {
@@ -203,29 +215,117 @@ private:
     int line_;
     std::vector<ScriptStep>& out_;
     std::string_view raw_;
-    const ScriptCommands* commands_ = nullptr;
+    const ScriptCommands* commands_;
+    int finger_;
 };
+
+const char* touchName(Kind kind) {
+    return kind == Kind::Down ? "down" : kind == Kind::Move ? "move" : "up";
+}
 
 } // namespace
 
+bool ScriptParser::fail(int line, std::string error) {
+    errorLine_ = line;
+    error_ = std::move(error);
+    return false;
+}
+
+bool ScriptParser::addLine(std::string_view text, std::vector<ScriptStep>& steps) {
+    ++line_;
+    if (errorLine_) {
+        return false;
+    }
+    Words words = splitWords(text);
+    if (words.empty()) {
+        return true;
+    }
+    const std::string& command = words.front();
+    if ((command == "together" || command == "end") && words.size() > 1) {
+        return fail(line_, command + " takes nothing after it");
+    }
+    if (command == "together") {
+        if (block_) {
+            return fail(line_,
+                        "together inside the together of line " + std::to_string(block_->line));
+        }
+        block_ = Block{line_, std::nullopt};
+        return true;
+    }
+    if (command == "end") {
+        if (!block_ || !block_->event) {
+            return fail(line_, block_ ? "together holds no touches" : "end without together");
+        }
+        steps.push_back(*block_->event);
+        block_.reset();
+        return true;
+    }
+    std::vector<ScriptStep> made;
+    std::string error = LineParser(words, line_, made, text, commands_).parse();
+    if (error.empty() && block_) {
+        error = addToBlock(std::move(made));
+        made.clear();
+    }
+    if (!error.empty()) {
+        return fail(line_, error);
+    }
+    steps.insert(steps.end(), made.begin(), made.end());
+    return true;
+}
+
+// A line inside `together` adds its one finger to the block's event.
+std::string ScriptParser::addToBlock(std::vector<ScriptStep> made) {
+    if (made.size() != 1 || !made.front().isTouch()) {
+        return "only down, move and up, of any finger, may stand between together and end";
+    }
+    ScriptStep& step = made.front();
+    if (!block_->event) {
+        step.line = block_->line;
+        block_->event = std::move(step);
+        return {};
+    }
+    ScriptStep& event = *block_->event;
+    if (step.kind != event.kind) {
+        return std::string("together wants touches of one kind: this is ") + touchName(step.kind) +
+               ", the first was " + touchName(event.kind);
+    }
+    const engine::TouchPoint& finger = step.touches.front();
+    for (const engine::TouchPoint& named : event.touches) {
+        if (named.id == finger.id) {
+            return "finger " + std::to_string(finger.id) + " is already in this together";
+        }
+    }
+    event.touches.push_back(finger);
+    return {};
+}
+
+void ScriptParser::forgetError() {
+    errorLine_ = 0;
+    error_.clear();
+}
+
+bool ScriptParser::finish() {
+    if (errorLine_) {
+        return false;
+    }
+    if (block_) {
+        return fail(block_->line, "together has no end");
+    }
+    return true;
+}
+
 ParsedScript parseScript(std::string_view text, const ScriptCommands* commands) {
     ParsedScript script;
-    int line = 0;
-    while (!text.empty()) {
-        ++line;
+    ScriptParser parser(commands);
+    bool good = true;
+    while (good && !text.empty()) {
         auto end = text.find('\n');
-        std::string_view current = text.substr(0, end);
+        good = parser.addLine(text.substr(0, end), script.steps);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        Words words = splitWords(current);
-        if (words.empty()) {
-            continue;
-        }
-        std::string error = LineParser(words, line, script.steps, current, commands).parse();
-        if (!error.empty()) {
-            script.errorLine = line;
-            script.error = error;
-            return script;
-        }
+    }
+    if (!good || !parser.finish()) {
+        script.errorLine = parser.errorLine();
+        script.error = parser.error();
     }
     return script;
 }

@@ -1,11 +1,11 @@
 #include "hosts/script/ScriptProgram.h"
 
 #include "engine/base/StreamLogSink.h"
+#include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/ResourceCheck.h"
-#include "hosts/common/TemporaryDirectory.h"
 #include "hosts/script/ScriptConsole.h"
 #include "hosts/script/ScriptParser.h"
 #include "hosts/script/ScriptRunner.h"
@@ -50,8 +50,7 @@ std::optional<std::string> readScript(const std::string& file, std::string* erro
 
 } // namespace
 
-int runScriptProgram(const std::vector<std::string>& args,
-                     const ApplicationFactory& makeApplication,
+int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& program,
                      const std::function<void(ScriptSession&)>& addFields,
                      const ScriptCommands& commands, std::istream& in, std::ostream& out,
                      std::ostream& err) {
@@ -82,7 +81,7 @@ int runScriptProgram(const std::vector<std::string>& args,
         }
     }
 
-    std::unique_ptr<TemporaryDirectory> temporary;
+    std::unique_ptr<engine::TemporaryDirectory> temporary;
     std::filesystem::path dataDir;
     if (options.dataDir) {
         dataDir = *options.dataDir;
@@ -91,9 +90,9 @@ int runScriptProgram(const std::vector<std::string>& args,
             return kCannotStart;
         }
     } else {
-        temporary = TemporaryDirectory::create(&error);
-        if (!temporary) {
-            err << "tableau script: " << error << '\n';
+        temporary = std::make_unique<engine::TemporaryDirectory>();
+        if (!temporary->made()) {
+            err << "tableau script: " << temporary->error() << '\n';
             return kCannotStart;
         }
         dataDir = temporary->path();
@@ -101,7 +100,7 @@ int runScriptProgram(const std::vector<std::string>& args,
     std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
     warnWithoutResources(resources, err);
 
-    ScriptSession session({options.window, resources, dataDir}, makeApplication);
+    ScriptSession session({options.window, resources, dataDir}, program);
     if (!session.launched()) {
         err << "tableau script: the program did not start\n";
         return kCannotStart;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/common/ApplicationFactory.h"
+#include "hosts/common/HostedProgram.h"
 #include "hosts/script/ScriptCommands.h"
 
 #include <functional>
@@ -21,8 +21,7 @@ class ScriptSession;
 // <reason>").
 //
 // FILE "-" reads the script from `in` line by line instead, as runScriptConsole says.
-int runScriptProgram(const std::vector<std::string>& args,
-                     const ApplicationFactory& makeApplication,
+int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& program,
                      const std::function<void(ScriptSession&)>& addFields,
                      const ScriptCommands& commands, std::istream& in, std::ostream& out,
                      std::ostream& err);

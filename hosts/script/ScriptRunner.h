@@ -4,6 +4,7 @@
 #include "hosts/script/ScriptStep.h"
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace hosts {
@@ -22,13 +23,24 @@ public:
         : session_(session), out_(out), err_(err), commands_(commands) {}
 
     // kDone when every step ran, `quit` was reached or the program ended itself (the Director
-    // ended, as the back key on the main menu does); kFailed when a step could not be done.
+    // ended, as the back key on the main menu does); kFailed when a step could not be done:
+    // a picture that cannot be written, a program command that fails, input while in the
+    // background (a phone delivers none), `background` or `foreground` where the program already
+    // is.
     Status run(const std::vector<ScriptStep>& steps);
 
 private:
-    // False when the run stops here.
+    // Each false when the run stops here.
     bool step(const ScriptStep& step, Status* status);
     bool programCommand(const ScriptStep& step, Status* status);
+    bool inForeground(const ScriptStep& step, Status* status);
+    bool screenshot(const ScriptStep& step, Status* status);
+    // Says on `err` why the step cannot be done, and fails the run.
+    bool refuse(const ScriptStep& step, const std::string& reason, Status* status);
+
+    // Touches and the back key.
+    void input(const ScriptStep& step);
+    void drag(const ScriptStep::Drag& drag);
 
     ScriptSession& session_;
     std::ostream& out_;

@@ -5,12 +5,13 @@
 
 namespace hosts {
 
-ScriptSession::ScriptSession(const Setup& setup, const ApplicationFactory& makeApplication)
-    : store_(engine::SettingsStore::open(settingsFileIn(setup.dataDir))) {
+ScriptSession::ScriptSession(const Setup& setup, const HostedProgram& program)
+    : store_(engine::SettingsStore::open(settingsFileIn(setup.dataDir))),
+      host_(program.hostClassPath) {
     driver_ = std::make_unique<engine::HeadlessDriver>(setup.window);
     services_ = std::make_unique<InstalledServices>(
         InstalledServices::Parts{store_.get(), &audio_, &host_, setup.resources});
-    application_ = makeApplication();
+    application_ = program.makeApplication();
     launched_ = application_ && application_->applicationDidFinishLaunching();
     addStandardFields();
 }
@@ -19,6 +20,25 @@ ScriptSession::~ScriptSession() {
     driver_.reset();
     application_.reset();
     services_.reset();
+}
+
+void ScriptSession::runFrames(long frames) {
+    if (background_) {
+        driver_->idleFrames(static_cast<int>(frames));
+    } else {
+        driver_->runFrames(static_cast<int>(frames));
+    }
+}
+
+void ScriptSession::enterBackground() {
+    background_ = true;
+    director().touchDispatcher().cancelAll();
+    application_->applicationDidEnterBackground();
+}
+
+void ScriptSession::enterForeground() {
+    background_ = false;
+    application_->applicationWillEnterForeground();
 }
 
 void ScriptSession::addStandardFields() {
@@ -34,9 +54,11 @@ void ScriptSession::addStandardFields() {
         return names;
     });
     dump_.add("host", [this] { return DumpRegistry::Json(host_.takeCalls()); });
+    dump_.add("hostClassPaths", [this] { return DumpRegistry::Json(host_.takeClassPaths()); });
     dump_.add("sounds", [this] {
         return DumpRegistry::Json(engine::RecordingAudio::startedSounds(audio_.takeEvents()));
     });
+    dump_.add("background", [this] { return DumpRegistry::Json(background_); });
 }
 
 } // namespace hosts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/input/Touch.h"
 
 #include <string>
 #include <utility>
@@ -8,14 +9,17 @@
 
 namespace hosts {
 
-// One primitive step of a script. The parser turns every command into these: `wait` into a
-// count of frames, `tap` and `drag` into their touches and frames.
+// One step of a script. The parser turns every command into a few of these (`wait` into a
+// count of frames, `tap` into its touches and frames, a `together` block into one touch
+// event), never more than a handful a line, so a script costs memory in proportion to its
+// length. A drag stays one step and makes its moves as it runs.
 struct ScriptStep {
     enum class Kind {
         Frames,
         Down,
         Move,
         Up,
+        Drag,
         Back,
         Background,
         Foreground,
@@ -25,13 +29,23 @@ struct ScriptStep {
         Command
     };
 
+    struct Drag {
+        int finger = 0;
+        engine::Point from;
+        engine::Point to;
+        long moves = 0;
+        friend bool operator==(const Drag&, const Drag&) = default;
+    };
+
     Kind kind = Kind::Frames;
     // The script line the step comes from, counting from 1.
     int line = 0;
     // Frames: how many.
     long frames = 0;
-    // Down, Move, Up: where, in window points, y up.
-    engine::Point point;
+    // Down, Move, Up: the fingers of one touch event, each once, in window points, y up.
+    engine::TouchPoints touches;
+    // Drag: a finger down at `from`, `moves` moves one frame each to `to`, up at `to`.
+    Drag drag;
     // Screenshot: the PNG file to write.
     std::string file;
     // Command: one of the program's own commands (ScriptCommands) and its arguments.
@@ -49,9 +63,17 @@ struct ScriptStep {
         step.frames = count;
         return step;
     }
-    static ScriptStep touch(Kind kind, engine::Point point, int line) {
+    static ScriptStep touch(Kind kind, engine::TouchPoints touches, int line) {
         ScriptStep step = bare(kind, line);
-        step.point = point;
+        step.touches = std::move(touches);
+        return step;
+    }
+    static ScriptStep touch(Kind kind, engine::Point point, int line, int finger = 0) {
+        return touch(kind, engine::TouchPoints{{finger, point}}, line);
+    }
+    static ScriptStep dragStep(Drag drag, int line) {
+        ScriptStep step = bare(Kind::Drag, line);
+        step.drag = drag;
         return step;
     }
     static ScriptStep screenshot(std::string file, int line) {
@@ -67,6 +89,8 @@ struct ScriptStep {
         step.arguments = std::move(arguments);
         return step;
     }
+
+    bool isTouch() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up; }
 
     friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };

@@ -12,13 +12,13 @@ nlohmann::ordered_json settingsDump(const engine::SettingsStore& store,
             continue;
         }
         switch (key.kind) {
-        case SettingsKey::Kind::Int:
+        case engine::ValueKind::Int:
             object[key.key] = store.getInt(key.key, 0);
             break;
-        case SettingsKey::Kind::Bool:
+        case engine::ValueKind::Bool:
             object[key.key] = store.getBool(key.key, false);
             break;
-        case SettingsKey::Kind::String:
+        case engine::ValueKind::String:
             object[key.key] = store.getString(key.key, "");
             break;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/ValueKind.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -13,9 +15,8 @@ namespace hosts {
 
 // A key of the settings store and the kind of value it holds.
 struct SettingsKey {
-    enum class Kind { Int, Bool, String };
     std::string key;
-    Kind kind;
+    engine::ValueKind kind;
 };
 
 // An object of the keys the store holds, each with its value as the JSON of its kind (numbers,

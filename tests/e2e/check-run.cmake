@@ -1,11 +1,12 @@
 # Runs one end-to-end case and checks what it printed and wrote.
 #   cmake -DTABLEAU=<program> -DCASE=<file.script|file.check> -DWORK=<folder>
-#         -DRESOURCES=<folder> -P check-run.cmake
+#         -DRESOURCES=<folder> -DHOST_CLASS_PATH=<class> -P check-run.cmake
 #
 # A .script case runs `tableau script CASE --resources RESOURCES --data-dir WORK/data`; a
 # .check case runs the command of its "#> command" line. The case's "#> " lines say what
 # must hold; every line on standard output must be a dump (a JSON object with frame, scene,
-# host, sounds and settings) whatever they say:
+# host, hostClassPaths, sounds, background and settings) whatever they say. {HOST_CLASS_PATH}
+# in a "#> " line stands for the class path the program was built with.
 #   #> args A B ...          more arguments for the script host
 #   #> command A B ...       (.check) the arguments of `tableau`; {RESOURCES}, {WORK} replaced,
 #                            {CASES} by this folder, {RELATIVE_RESOURCES} by RESOURCES from WORK
@@ -47,6 +48,7 @@ foreach(line IN LISTS expectations)
   string(REPLACE "{WORK}" "${WORK}" rest "${rest}")
   string(REPLACE "{CASES}" "${cases}" rest "${rest}")
   string(REPLACE "{RELATIVE_RESOURCES}" "${relativeResources}" rest "${rest}")
+  string(REPLACE "{HOST_CLASS_PATH}" "${HOST_CLASS_PATH}" rest "${rest}")
   if(verb STREQUAL "args")
     separate_arguments(more UNIX_COMMAND "${rest}")
     list(APPEND args ${more})
@@ -97,7 +99,7 @@ while(NOT rest STREQUAL "")
     fail("output line ${dumps} is not a JSON object: ${line}")
     continue()
   endif()
-  foreach(field frame scene host sounds settings)
+  foreach(field frame scene host hostClassPaths sounds background settings)
     string(JSON value ERROR_VARIABLE error GET "${line}" ${field})
     if(error)
       fail("dump ${dumps} has no field ${field}: ${line}")
@@ -162,6 +164,7 @@ endfunction()
 foreach(line IN LISTS expectations)
   string(REGEX REPLACE "^#> ([a-z-]+) ?(.*)$" "\\1" verb "${line}")
   string(REGEX REPLACE "^#> ([a-z-]+) ?(.*)$" "\\2" rest "${line}")
+  string(REPLACE "{HOST_CLASS_PATH}" "${HOST_CLASS_PATH}" rest "${rest}")
   # CMake's regular expressions know no escapes, so "\n" is turned into a line break here.
   string(REPLACE "\\n" "\n" rest "${rest}")
   if(verb STREQUAL "stderr")

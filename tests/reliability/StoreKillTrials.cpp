@@ -2,9 +2,13 @@
 // SIGKILL at a random moment; the parent opens the store again each time and checks that
 // every value the child reported as flushed is there and that the store opened cleanly.
 //
-//     store_kill_trials [--trials N] [--max-delay-ms M] [--seed S]
+//     store_kill_trials [--trials N] [--max-delay-ms M] [--seed S] [--damage 1]
 //
-// Prints the trials, the losses and the stores set aside; exits 1 if any was lost or set aside.
+// With --damage 1 the parent damages the store's header before each trial, so the child is
+// killed while replacing a damaged file as often as while playing.
+//
+// Prints the trials, the losses and the stores set aside; exits 1 if any value was lost, or,
+// without --damage, if any store was set aside or the store logged a warning.
 #include "GameSaves.h"
 
 #include "engine/base/Log.h"
@@ -14,11 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,6 +32,7 @@ struct Options {
     int trials = 1000;
     int maxDelayMs = 40;
     unsigned seed = std::random_device{}();
+    bool damage = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -39,21 +46,30 @@ Options parse(int argc, char** argv) {
             options.maxDelayMs = static_cast<int>(value);
         } else if (name == "--seed") {
             options.seed = static_cast<unsigned>(value);
+        } else if (name == "--damage") {
+            options.damage = value != 0;
         }
     }
     return options;
 }
 
-// Counts the store's warnings and errors: a clean reopen logs none.
+// Counts the store's warnings and errors (a clean reopen logs none) and shows them unless
+// they are expected.
 class CountingSink : public engine::LogSink {
 public:
+    explicit CountingSink(bool echo) : echo_(echo) {}
     void write(engine::LogLevel level, std::string_view message) override {
         if (level >= engine::LogLevel::Warning) {
             ++count;
-            std::cerr << "store: " << message << "\n";
+            if (echo_) {
+                std::cerr << "store: " << message << "\n";
+            }
         }
     }
     int count = 0;
+
+private:
+    bool echo_;
 };
 
 // The child: plays step after step, writing each flushed step's number to `report`.
@@ -113,10 +129,29 @@ long runChild(const std::filesystem::path& file, std::chrono::microseconds delay
     return reported;
 }
 
-int setAsideCount(const std::filesystem::path& dir) {
+// A write version SQLite does not know makes the file read-only: damage, every row readable.
+void damageHeader(const std::filesystem::path& file) {
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (io && std::filesystem::file_size(file) >= 100) {
+        io.seekp(18);
+        io.put('\x03');
+    }
+}
+
+// Counts the files set aside (the store's own, not their logs) and removes them, so the
+// numbering never runs out.
+int takeSetAside(const std::filesystem::path& dir) {
     int count = 0;
+    std::vector<std::filesystem::path> aside;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        count += entry.path().filename().string().find(".corrupt-") != std::string::npos ? 1 : 0;
+        const std::string name = entry.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos) {
+            aside.push_back(entry.path());
+            count += name.find('-', name.find(".corrupt-") + 9) == std::string::npos ? 1 : 0;
+        }
+    }
+    for (const auto& path : aside) {
+        std::filesystem::remove(path);
     }
     return count;
 }
@@ -132,13 +167,17 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = pattern;
     const std::filesystem::path file = dir / "settings.db";
-    CountingSink sink;
+    CountingSink sink(!options.damage);
     engine::ScopedLogSink installed(&sink);
     std::mt19937 random(options.seed);
     std::uniform_int_distribution<long> delayUs(0, options.maxDelayMs * 1000L);
     int losses = 0;
+    int setAside = 0;
     long reported = -1;
     for (int trial = 0; trial < options.trials; ++trial) {
+        if (options.damage) {
+            damageHeader(file);
+        }
         reported = runChild(file, std::chrono::microseconds(delayUs(random)), reported);
         auto store = engine::SqliteSettingsStore::open(file);
         const std::string wrong =
@@ -147,11 +186,14 @@ int main(int argc, char** argv) {
             ++losses;
             std::cerr << "trial " << trial << ": " << wrong << "\n";
         }
+        store.reset();
+        setAside += takeSetAside(dir);
     }
-    const int setAside = setAsideCount(dir);
-    std::cout << "kill trials: " << options.trials << " trials (seed " << options.seed
-              << "), last step flushed " << reported << ", " << losses << " losses, " << setAside
-              << " stores set aside, " << sink.count << " store warnings\n";
+    std::cout << "kill trials" << (options.damage ? " on damaged stores: " : ": ") << options.trials
+              << " trials (seed " << options.seed << "), last step flushed " << reported << ", "
+              << losses << " losses, " << setAside << " stores set aside, " << sink.count
+              << " store warnings\n";
     std::filesystem::remove_all(dir);
-    return losses == 0 && setAside == 0 && sink.count == 0 ? 0 : 1;
+    const bool clean = options.damage || (setAside == 0 && sink.count == 0);
+    return losses == 0 && clean ? 0 : 1;
 }

@@ -70,9 +70,7 @@ void unitClub(cairo_t* cr) {
 
 }  // namespace
 
-bool isRed(int suit) { return suit == Heart || suit == Diamond; }
-
-Colour suitColour(int suit) { return isRed(suit) ? palette::red : palette::black; }
+Colour suitColour(int suit) { return isRedSuit(suit) ? palette::red : palette::black; }
 
 std::string rankText(int value) {
     switch (value) {
@@ -89,9 +87,9 @@ void suitPath(cairo_t* cr, int suit, double cx, double cy, double size) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size, size);
     switch (suit) {
-    case Heart: unitHeart(cr); break;
-    case Spade: unitSpade(cr); break;
-    case Club: unitClub(cr); break;
+    case SuitHeart: unitHeart(cr); break;
+    case SuitSpade: unitSpade(cr); break;
+    case SuitClub: unitClub(cr); break;
     default: unitDiamond(cr); break;
     }
     cairo_restore(cr);
@@ -148,8 +146,8 @@ void drawCourt(cairo_t* cr, double x, double y, double w, double h, int suit, in
     const double fx = x + w * 0.14, fw = w * 0.72;
     const double fy = y + h * 0.345, fh = h * 0.6;
     roundedRect(cr, fx, fy, fw, fh, 4 * k);
-    setVerticalGradient(cr, fy, fy + fh, isRed(suit) ? hex(0xFDEDEA) : hex(0xE9EEF6),
-                        isRed(suit) ? hex(0xF6D3CC) : hex(0xCFD9E8));
+    setVerticalGradient(cr, fy, fy + fh, isRedSuit(suit) ? hex(0xFDEDEA) : hex(0xE9EEF6),
+                        isRedSuit(suit) ? hex(0xF6D3CC) : hex(0xCFD9E8));
     cairo_fill_preserve(cr);
     setColour(cr, withAlpha(ink, 0.85));
     cairo_set_line_width(cr, std::max(1.0, 1.4 * k));
@@ -234,7 +232,7 @@ void drawCardBack(cairo_t* cr, double x, double y, double w, double h) {
     cairo_set_line_width(cr, std::max(1.0, 1.4 * k));
     cairo_stroke(cr);
     cairo_save(cr);
-    suitPath(cr, Spade, cx, cy - 0.5 * k, r * 1.1);
+    suitPath(cr, SuitSpade, cx, cy - 0.5 * k, r * 1.1);
     setColour(cr, palette::gold);
     cairo_fill(cr);
     cairo_restore(cr);

@@ -3,14 +3,12 @@
 // The card art: suit symbols as vector paths, faces and the back, drawn at any size so the
 // column, cell and foundation pictures (and any screen that shows a card) look alike.
 
+#include "game/cards/Suits.h"
 #include "tools/assetgen/Draw.h"
 
 namespace assetgen {
 
-// Suits as the game numbers them.
-enum Suit { Heart = 0, Spade = 1, Club = 2, Diamond = 3 };
-
-bool isRed(int suit);
+// Red for hearts and diamonds, black for spades and clubs.
 Colour suitColour(int suit);
 // "A", "2" .. "10", "J", "Q", "K".
 std::string rankText(int value);

@@ -161,7 +161,7 @@ void paintWinFrame(cairo_t* cr, int w, int h, int frame) {
                           withAlpha(palette::gold, 0));
         cairo_fill(cr);
     }
-    const int suits[] = {Club, Diamond, Spade, Heart};
+    const int suits[] = {SuitClub, SuitDiamond, SuitSpade, SuitHeart};
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
         cairo_translate(cr, w / 2.0, h - 14);

@@ -50,28 +50,28 @@ void slot(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void illustrateGoal(cairo_t* cr, double x, double y, double, double) {
-    card(cr, x + 10, y + 8, Heart, 1);
-    card(cr, x + 38, y + 20, Heart, 2);
-    card(cr, x + 66, y + 32, Heart, 3);
-    card(cr, x + 94, y + 44, Heart, 4);
+    card(cr, x + 10, y + 8, SuitHeart, 1);
+    card(cr, x + 38, y + 20, SuitHeart, 2);
+    card(cr, x + 66, y + 32, SuitHeart, 3);
+    card(cr, x + 94, y + 44, SuitHeart, 4);
 }
 
 void illustrateColumns(cairo_t* cr, double x, double y, double, double) {
-    card(cr, x + 50, y + 4, Spade, 7);
-    card(cr, x + 50, y + 34, Heart, 6);
-    card(cr, x + 50, y + 64, Club, 5);
+    card(cr, x + 50, y + 4, SuitSpade, 7);
+    card(cr, x + 50, y + 34, SuitHeart, 6);
+    card(cr, x + 50, y + 64, SuitClub, 5);
 }
 
 void illustrateCells(cairo_t* cr, double x, double y, double, double) {
     for (int i = 0; i < 4; ++i) slot(cr, x + 6 + i * 40, y + 22, 36, 50);
-    card(cr, x + 46, y + 22, Diamond, 12, 36);
-    card(cr, x + 126, y + 22, Spade, 9, 36);
+    card(cr, x + 46, y + 22, SuitDiamond, 12, 36);
+    card(cr, x + 126, y + 22, SuitSpade, 9, 36);
 }
 
 void illustrateRuns(cairo_t* cr, double x, double y, double, double) {
-    card(cr, x + 50, y + 6, Club, 9);
-    card(cr, x + 50, y + 34, Diamond, 8);
-    card(cr, x + 50, y + 62, Spade, 7);
+    card(cr, x + 50, y + 6, SuitClub, 9);
+    card(cr, x + 50, y + 34, SuitDiamond, 8);
+    card(cr, x + 50, y + 62, SuitSpade, 7);
     cairo_move_to(cr, x + 124, y + 40);
     cairo_line_to(cr, x + 124, y + 140);
     setColour(cr, palette::goldDark);
@@ -92,8 +92,8 @@ void tapRings(cairo_t* cr, double cx, double cy, int rings, Colour colour) {
 }
 
 void illustrateMoving(cairo_t* cr, double x, double y, double, double) {
-    card(cr, x + 16, y + 30, Heart, 10);
-    card(cr, x + 104, y + 14, Club, 11);
+    card(cr, x + 16, y + 30, SuitHeart, 10);
+    card(cr, x + 104, y + 14, SuitClub, 11);
     // The drag: a dashed arc from one card to the other.
     cairo_move_to(cr, x + 50, y + 40);
     cairo_curve_to(cr, x + 70, y + 2, x + 100, y + 0, x + 124, y + 20);
@@ -250,14 +250,14 @@ void paintPage(cairo_t* cr, int w, int h, const Page& page) {
 void demoTable(cairo_t* cr, int w, int h) {
     paintFelt(cr, 0, 0, w, h, tableColours[0].felt, 541);
     const int columns[8][5][2] = {
-        {{Spade, 11}, {Heart, 4}, {Club, 12}, {Diamond, 7}, {Spade, 2}},
-        {{Diamond, 11}, {Club, 3}, {Heart, 13}, {Spade, 6}, {Heart, 8}},
-        {{Club, 5}, {Spade, 12}, {Diamond, 2}, {Club, 9}, {Diamond, 8}},
-        {{Heart, 7}, {Diamond, 5}, {Spade, 10}, {Heart, 3}, {Club, 7}},
-        {{Spade, 13}, {Club, 10}, {Heart, 6}, {Diamond, 13}, {Spade, 9}},
-        {{Heart, 11}, {Spade, 4}, {Club, 2}, {Diamond, 9}, {Heart, 10}},
-        {{Club, 13}, {Diamond, 6}, {Spade, 8}, {Heart, 12}, {Club, 6}},
-        {{Diamond, 3}, {Heart, 5}, {Club, 11}, {Spade, 5}, {Heart, 2}},
+        {{SuitSpade, 11}, {SuitHeart, 4}, {SuitClub, 12}, {SuitDiamond, 7}, {SuitSpade, 2}},
+        {{SuitDiamond, 11}, {SuitClub, 3}, {SuitHeart, 13}, {SuitSpade, 6}, {SuitHeart, 8}},
+        {{SuitClub, 5}, {SuitSpade, 12}, {SuitDiamond, 2}, {SuitClub, 9}, {SuitDiamond, 8}},
+        {{SuitHeart, 7}, {SuitDiamond, 5}, {SuitSpade, 10}, {SuitHeart, 3}, {SuitClub, 7}},
+        {{SuitSpade, 13}, {SuitClub, 10}, {SuitHeart, 6}, {SuitDiamond, 13}, {SuitSpade, 9}},
+        {{SuitHeart, 11}, {SuitSpade, 4}, {SuitClub, 2}, {SuitDiamond, 9}, {SuitHeart, 10}},
+        {{SuitClub, 13}, {SuitDiamond, 6}, {SuitSpade, 8}, {SuitHeart, 12}, {SuitClub, 6}},
+        {{SuitDiamond, 3}, {SuitHeart, 5}, {SuitClub, 11}, {SuitSpade, 5}, {SuitHeart, 2}},
     };
     for (int c = 0; c < 8; ++c)
         for (int i = 0; i < 5; ++i) {
@@ -269,8 +269,8 @@ void demoTable(cairo_t* cr, int w, int h) {
         slot(cr, 732 - 28.5, 170 + 87 * i - 39, 57, 78);
         slot(cr, 607 + 51.7 * i - 21, 39 - 28.5, 42, 57);
     }
-    drawCardFace(cr, 607 - 21, 39 - 28.5, 42, 57, Heart, 1);
-    drawCardFace(cr, 732 - 28.5, 170 - 39, 57, 78, Club, 8);
+    drawCardFace(cr, 607 - 21, 39 - 28.5, 42, 57, SuitHeart, 1);
+    drawCardFace(cr, 732 - 28.5, 170 - 39, 57, 78, SuitClub, 8);
     // The button strip's tab in the top-left corner.
     roundedRect(cr, -12, 16, 50, 44, 10);
     setVerticalGradient(cr, 16, 60, shade(palette::wood, 0.2), palette::woodDark);

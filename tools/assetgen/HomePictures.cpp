@@ -49,10 +49,10 @@ void drawCard(cairo_t* cr, double cx, double cy, double angle, int suit, int val
 void paintBackground(cairo_t* cr, int w, int h) {
     paintFelt(cr, 0, 0, w, h, tableColours[0].felt, 501);
     drawBoard(cr);
-    drawCard(cr, menuX(42), 178, -18, Spade, 1);
-    drawCard(cr, menuX(70), 170, -4, Heart, 13);
-    drawCard(cr, menuX(410), 170, 4, Diamond, 13);
-    drawCard(cr, menuX(438), 178, 18, Club, 1);
+    drawCard(cr, menuX(42), 178, -18, SuitSpade, 1);
+    drawCard(cr, menuX(70), 170, -4, SuitHeart, 13);
+    drawCard(cr, menuX(410), 170, 4, SuitDiamond, 13);
+    drawCard(cr, menuX(438), 178, 18, SuitClub, 1);
     drawTitle(cr, "Tableau", menuX(100), 122, menuX(380) - menuX(100), 100, 84);
     TextStyle tagline;
     tagline.size = 18;

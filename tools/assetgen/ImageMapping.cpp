@@ -1,5 +1,6 @@
 #include "tools/assetgen/ImageMapping.h"
 
+#include "game/resources/ImageNames.h"
 #include "tools/assetgen/Manifest.h"
 
 #include <sstream>
@@ -8,20 +9,8 @@ namespace assetgen {
 
 namespace {
 
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// What the game makes of a mapping value: "480.png" appended to a plain stem, ".jpg" replaced
-// by "480.jpg", a value already holding "0.png" or "0.jpg" kept.
-std::string resolved(std::string v) {
-    if (!contains(v, ".jpg") && !contains(v, "0.png")) return v + "480.png";
-    if (!contains(v, "0.jpg") && !contains(v, "0.png")) return v.erase(v.find(".jpg"), 4) + "480.jpg";
-    return v;
 }
 
 std::string escaped(const std::string& text) {
@@ -43,7 +32,7 @@ std::string mappingValue(const Picture& picture) {
         stem = picture.file.substr(0, picture.file.size() - 7);
     else if (endsWith(picture.file, "480.jpg"))
         stem = picture.file.substr(0, picture.file.size() - 7) + ".jpg";
-    return !stem.empty() && resolved(stem) == picture.file ? stem : picture.file;
+    return !stem.empty() && imageNames::resolvedImageName(stem) == picture.file ? stem : picture.file;
 }
 
 std::string mappingPlist(const std::vector<Picture>& pictures) {

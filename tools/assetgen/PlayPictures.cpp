@@ -111,7 +111,7 @@ void paintMoveIcon(cairo_t* cr, int w, int h) {
         setColour(cr, hex(0x5A4A30));
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        if (i == 2) drawSuit(cr, Heart, 0, -ch * 0.55, ch * 0.42);
+        if (i == 2) drawSuit(cr, SuitHeart, 0, -ch * 0.55, ch * 0.42);
         cairo_restore(cr);
     }
 }

@@ -130,8 +130,8 @@ void paintOverlay(cairo_t* cr, int, int) {
     setColour(cr, withAlpha(palette::woodDark, 0.6));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    drawSuit(cr, Heart, 26, 24, 20);
-    drawSuit(cr, Spade, 50, 48, 20);
+    drawSuit(cr, SuitHeart, 26, 24, 20);
+    drawSuit(cr, SuitSpade, 50, 48, 20);
 }
 
 void paintPointer(cairo_t* cr, int, int) {
@@ -181,7 +181,7 @@ void paintDeskEdge(cairo_t* cr, int w, int h) {
 
 // A hand of four cards fanned in the top-right corner.
 void paintCardFan(cairo_t* cr, int w, int h) {
-    const int suits[] = {Spade, Heart, Club, Diamond};
+    const int suits[] = {SuitSpade, SuitHeart, SuitClub, SuitDiamond};
     const int values[] = {1, 1, 1, 1};
     const double cw = 78, ch = 108;
     for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,7 @@
 // The splash, "Default480.jpg": shown unscaled and centred for one second at start-up, so it
 // fills the 800 x 480 reference screen exactly.
 
+#include "game/resources/ImageNames.h"
 #include "tools/assetgen/CardArt.h"
 #include "tools/assetgen/Manifest.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // The four aces and a king, fanned from a point below them.
 void paintFan(cairo_t* cr, double cx, double pivotY) {
-    const int suits[] = {Spade, Heart, Club, Diamond, Heart};
+    const int suits[] = {SuitSpade, SuitHeart, SuitClub, SuitDiamond, SuitHeart};
     const int values[] = {1, 1, 1, 1, 13};
     const double cw = 104, ch = 143;
     for (int i = 0; i < 5; ++i) {
@@ -49,6 +50,6 @@ void paintSplash(cairo_t* cr, int w, int h) {
 
 }  // namespace
 
-std::vector<Picture> splashPictures() { return {direct("Default480.jpg", 800, 480, paintSplash)}; }
+std::vector<Picture> splashPictures() { return {direct(std::string(imageNames::splashFile), 800, 480, paintSplash)}; }
 
 }  // namespace assetgen

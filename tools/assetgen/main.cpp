@@ -3,6 +3,7 @@
 //   assetgen --contact-sheet RESDIR OUT [PREFIX [ZOOM]]
 //                                               one PNG of the written pictures
 
+#include "game/resources/ImageNames.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/ImageFile.h"
@@ -46,7 +47,7 @@ void writeAll(const fs::path& dir) {
     fs::create_directories(dir);
     for (const Picture& p : manifest()) writePicture(p, dir);
     for (const DataFile& d : dataFiles()) writeText(dir / d.file, d.contents());
-    writeText(dir / "ImageFileMapping.plist", mappingPlist(manifest()));
+    writeText(dir / imageNames::mappingFile, mappingPlist(manifest()));
 }
 
 int run(int argc, char** argv) {

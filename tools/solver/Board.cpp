@@ -3,9 +3,23 @@
 #include "game/play/DealGenerator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace solver {
+
+namespace {
+
+// The arrays sorted here hold four or eight entries.
+template <typename It, typename Less> void insertionSort(It begin, It end, Less less) {
+    for (It i = begin; i != end; ++i) {
+        for (It j = i; j != begin && less(*j, *(j - 1)); --j) {
+            std::iter_swap(j, j - 1);
+        }
+    }
+}
+
+} // namespace
 
 Board Board::fromDeal(int playNumber) {
     Board board;
@@ -41,7 +55,21 @@ Card Board::cardAt(const Place& from) const {
     return from.kind == Place::Cell ? cells_[from.index] : noCard;
 }
 
+bool Board::allowsRun(const Move& move) const {
+    if (move.from.kind != Place::Column || move.to.kind != Place::Column ||
+        move.from.index == move.to.index || move.count > runLength(move.from.index) ||
+        move.count > gameRunCapacity(cellCount)) {
+        return false;
+    }
+    const Column& source = columns_[move.from.index];
+    const Column& target = columns_[move.to.index];
+    return target.empty() || fitsOnColumn(target.foot(), source.cards[source.size - move.count]);
+}
+
 bool Board::allows(const Move& move) const {
+    if (move.count > 1) {
+        return allowsRun(move);
+    }
     const Card card = cardAt(move.from);
     if (card == noCard || move.from == move.to) {
         return false;
@@ -59,6 +87,10 @@ bool Board::allows(const Move& move) const {
 }
 
 void Board::apply(const Move& move) {
+    if (move.count > 1) {
+        apply(Step{move, move.count});
+        return;
+    }
     Card card = noCard;
     if (move.from.kind == Place::Column) {
         Column& source = columns_[move.from.index];
@@ -119,6 +151,14 @@ int Board::runCapacity(int maxCells, bool toEmptyColumn) const {
     return (freeCells + 1) << std::max(0, emptyColumns);
 }
 
+int Board::gameRunCapacity(int maxCells) const {
+    int emptyColumns = 0;
+    for (const Column& column : columns_) {
+        emptyColumns += column.empty() ? 1 : 0;
+    }
+    return 1 + std::max(0, maxCells - cellsInUse()) + emptyColumns;
+}
+
 void Board::apply(const Step& step) {
     if (step.count == 1) {
         apply(step.move);
@@ -135,6 +175,11 @@ void Board::apply(const Step& step) {
 void Board::play(const Step& step, int maxCells, std::vector<Move>& made) {
     if (step.count == 1) {
         playOne(step.move, made);
+        return;
+    }
+    const bool toEmpty = columns_[step.move.to.index].empty();
+    if (step.count > runCapacity(maxCells, toEmpty)) {
+        playOne({step.move.from, step.move.to, step.count}, made);
         return;
     }
     std::vector<int> spare;
@@ -176,7 +221,7 @@ void Board::moveRun(int count, int from, int to, std::vector<int> spare, int max
     moveRun(half, middle, to, spare, maxCells, made);
 }
 
-bool Board::safeToCollect(Card card) const {
+bool Board::safeToCollect(Card card, bool eager) const {
     if (!fitsFoundation(card)) {
         return false;
     }
@@ -188,15 +233,16 @@ bool Board::safeToCollect(Card card) const {
     const bool red = isRed(card);
     const int otherA = red ? 1 : 0;
     const int otherB = red ? 2 : 3;
-    return home_[otherA] >= value - 1 && home_[otherB] >= value - 1;
+    const int needed = value - (eager ? 2 : 1);
+    return home_[otherA] >= needed && home_[otherB] >= needed;
 }
 
-void Board::collectSafeCards(std::vector<Move>* made) {
+void Board::collectSafeCards(std::vector<Move>* made, bool eager) {
     bool moved = true;
     while (moved) {
         moved = false;
         for (int i = 0; i < cellCount; ++i) {
-            if (cells_[i] != noCard && safeToCollect(cells_[i])) {
+            if (cells_[i] != noCard && safeToCollect(cells_[i], eager)) {
                 const Move move{{Place::Cell, i}, {Place::Foundation, 0}};
                 apply(move);
                 if (made) {
@@ -206,7 +252,7 @@ void Board::collectSafeCards(std::vector<Move>* made) {
             }
         }
         for (int c = 0; c < columnCount; ++c) {
-            while (!columns_[c].empty() && safeToCollect(columns_[c].foot())) {
+            while (!columns_[c].empty() && safeToCollect(columns_[c].foot(), eager)) {
                 const Move move{{Place::Column, c}, {Place::Foundation, 0}};
                 apply(move);
                 if (made) {
@@ -218,29 +264,26 @@ void Board::collectSafeCards(std::vector<Move>* made) {
     }
 }
 
+// Cards are written as they are and noCard ends a column or marks an empty cell, so a column is
+// one copy. What follows the last column is zero in every key.
 Board::Key Board::key() const {
     Key key{};
     std::array<Card, cellCount> cells = cells_;
-    std::sort(cells.begin(), cells.end());
-    int at = 0;
-    for (const Card card : cells) {
-        key[at++] = card == noCard ? 0 : static_cast<std::uint8_t>(card + 1);
-    }
-    std::array<const Column*, columnCount> order{};
-    for (int c = 0; c < columnCount; ++c) {
-        order[c] = &columns_[c];
-    }
+    insertionSort(cells.begin(), cells.end(), [](Card a, Card b) { return a < b; });
+    std::memcpy(key.data(), cells.data(), cellCount);
+    int at = cellCount;
     // Top cards differ between non-empty columns; empty ones go last.
-    std::sort(order.begin(), order.end(), [](const Column* a, const Column* b) {
-        const int topA = a->empty() ? 255 : a->cards[0];
-        const int topB = b->empty() ? 255 : b->cards[0];
-        return topA < topB;
-    });
-    for (const Column* column : order) {
-        for (int i = 0; i < column->size; ++i) {
-            key[at++] = static_cast<std::uint8_t>(column->cards[i] + 1);
-        }
-        key[at++] = 0;
+    std::array<std::pair<int, const Column*>, columnCount> order{};
+    for (int c = 0; c < columnCount; ++c) {
+        order[c] = {columns_[c].empty() ? 255 : columns_[c].cards[0], &columns_[c]};
+    }
+    insertionSort(order.begin(), order.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : order) {
+        const Column& column = *entry.second;
+        std::memcpy(key.data() + at, column.cards.data(), column.size);
+        at += column.size;
+        key[at++] = noCard;
     }
     return key;
 }
@@ -248,19 +291,22 @@ Board::Key Board::key() const {
 Board Board::fromKey(const Key& key) {
     Board board;
     std::array<bool, 52> present{};
-    int at = 0;
-    for (int i = 0; i < cellCount; ++i, ++at) {
-        if (key[at] != 0) {
-            board.cells_[i] = static_cast<Card>(key[at] - 1);
-            present[board.cells_[i]] = true;
-        }
-    }
-    for (int c = 0; c < columnCount; ++c, ++at) {
-        for (; key[at] != 0; ++at) {
-            const Card card = static_cast<Card>(key[at] - 1);
-            board.pushOnColumn(c, card);
+    std::memcpy(board.cells_.data(), key.data(), cellCount);
+    for (const Card card : board.cells_) {
+        if (card != noCard) {
             present[card] = true;
         }
+    }
+    const std::uint8_t* at = key.data() + cellCount;
+    for (Column& column : board.columns_) {
+        const std::size_t left = static_cast<std::size_t>(key.data() + key.size() - at);
+        const auto* end = static_cast<const std::uint8_t*>(std::memchr(at, noCard, left));
+        column.size = static_cast<std::uint8_t>(end - at);
+        std::memcpy(column.cards.data(), at, column.size);
+        for (int i = 0; i < column.size; ++i) {
+            present[column.cards[i]] = true;
+        }
+        at = end + 1;
     }
     for (int suit = 0; suit < 4; ++suit) {
         int value = 1;

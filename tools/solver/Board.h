@@ -13,7 +13,7 @@ namespace solver {
 // the foundations as the value reached in each suit. Any card may go on a foundation slot of its
 // own suit, so per-suit heights describe the four foundations fully.
 class Board {
-  public:
+public:
     static constexpr int columnCount = 8;
     static constexpr int cellCount = 4;
     // A dealt column holds at most 19 cards (seven dealt, then queen down to ace on a king), but
@@ -48,7 +48,9 @@ class Board {
 
     // The card a move would carry, or noCard when its source holds none.
     Card cardAt(const Place& from) const;
-    // Whether moving the card at from to to follows the rules of a single-card move.
+    // Whether the game allows the move: a single card by the placing rules, a run when it is
+    // built down in alternating colours, fits its target and is no larger than gameRunCapacity
+    // with every cell counted.
     bool allows(const Move& move) const;
     // Carries out a move the caller knows to be allowed.
     void apply(const Move& move);
@@ -58,24 +60,31 @@ class Board {
     // Most cards one step can carry as single-card moves with maxCells cells in use at most and
     // the empty columns other than the target: (free cells + 1) x 2^(empty columns).
     int runCapacity(int maxCells, bool toEmptyColumn) const;
+    // Most cards the game moves at once: 1 + free cells + empty columns, the target among them.
+    // Only into an empty column can it exceed runCapacity.
+    int gameRunCapacity(int maxCells) const;
     // Moves the step's cards at once, as the search sees it.
     void apply(const Step& step);
-    // Plays the step as single-card moves, never using more than maxCells cells; appends them.
+    // Plays the step as single-card moves, never using more than maxCells cells, or as one run
+    // move when single cards cannot carry it; appends them.
     void play(const Step& step, int maxCells, std::vector<Move>& made);
 
     // Sends up every card that can never be needed again on the table: aces, twos, and a card
-    // whose two lower cards of the other colour are already up. Appends the moves made.
-    void collectSafeCards(std::vector<Move>* made);
+    // whose two lower cards of the other colour are already up. Appends the moves made. With
+    // `eager`, also a card whose other colour is up to two below it: nearly always right and
+    // much quicker to search, but it may send up a card the table still needed.
+    void collectSafeCards(std::vector<Move>* made, bool eager = false);
 
     // The position without the order of columns and cells: cells sorted, then the columns
-    // ordered by their top card, each ended by 0 (cards written as card + 1). The foundations
-    // follow from which cards are missing.
+    // ordered by their top card, each ended by noCard. The foundations follow from which cards
+    // are missing.
     using Key = std::array<std::uint8_t, 64>;
     Key key() const;
     static Board fromKey(const Key& key);
 
-  private:
-    bool safeToCollect(Card card) const;
+private:
+    bool allowsRun(const Move& move) const;
+    bool safeToCollect(Card card, bool eager) const;
     bool fitsFoundation(Card card) const { return home_[suitOf(card)] + 1 == valueOf(card); }
     void moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,
                  std::vector<Move>& made);

@@ -19,7 +19,11 @@ char placeLetter(const Place& place) {
 } // namespace
 
 std::string notation(const Move& move) {
-    return {placeLetter(move.from), placeLetter(move.to)};
+    std::string text{placeLetter(move.from), placeLetter(move.to)};
+    if (move.count > 1) {
+        text += "x" + std::to_string(move.count);
+    }
+    return text;
 }
 
 } // namespace solver

@@ -67,7 +67,7 @@ std::uint8_t ontoCode(const Board& board, const Move& move) {
 }
 
 std::vector<Move> replayPath(const Board& start, const PositionTable& table, std::uint32_t last,
-                             const PositionTable::Entry& winning, int maxCells) {
+                             const PositionTable::Entry& winning, const Rules& rules) {
     std::vector<const PositionTable::Entry*> path{&winning};
     for (std::uint32_t n = last; table.at(n).parent != PositionTable::none;
          n = table.at(n).parent) {
@@ -75,12 +75,12 @@ std::vector<Move> replayPath(const Board& start, const PositionTable& table, std
     }
     Board board = start;
     std::vector<Move> moves;
-    board.collectSafeCards(&moves);
+    board.collectSafeCards(&moves, rules.eagerCollection);
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
         Step step = findCard(board, (*it)->card);
         step.move.to = findTarget(board, (*it)->onto);
-        board.play(step, maxCells, moves);
-        board.collectSafeCards(&moves);
+        board.play(step, rules.maxCells, moves);
+        board.collectSafeCards(&moves, rules.eagerCollection);
     }
     return moves;
 }

@@ -2,6 +2,7 @@
 
 #include "tools/solver/Board.h"
 #include "tools/solver/PositionTable.h"
+#include "tools/solver/Steps.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,8 +16,8 @@ std::uint8_t ontoCode(const Board& board, const Move& move);
 
 // The single-card moves from start to the win: the path of stored steps from the first position
 // to `last`, then `winning`, played on the real table where columns and cells keep their places,
-// with the safe collections after each step.
+// with the collections of the rules after each step.
 std::vector<Move> replayPath(const Board& start, const PositionTable& table, std::uint32_t last,
-                             const PositionTable::Entry& winning, int maxCells);
+                             const PositionTable::Entry& winning, const Rules& rules);
 
 } // namespace solver

@@ -14,9 +14,9 @@ using Entry = PositionTable::Entry;
 } // namespace
 
 Search::Search(const Board& start, const Weights& weights, int depthWeight, std::size_t capacity,
-               int maxCells, Clock::time_point deadline)
-    : start_(start), weights_(weights), depthWeight_(depthWeight), maxCells_(maxCells),
-      table_(capacity), deadline_(deadline) {
+               const Rules& rules, Clock::time_point deadline)
+    : start_(start), weights_(weights), depthWeight_(depthWeight), rules_(rules), table_(capacity),
+      deadline_(deadline) {
     // Reserved once, so the open list never holds a doubled copy of itself.
     open_.reserve(std::min<std::size_t>(capacity, 1 << 16));
 }
@@ -36,8 +36,9 @@ void Search::push(const Board& board, std::uint32_t number, int depth) {
 // Adds the positions one step away; returns the winning one if a step wins.
 std::optional<Entry> Search::expand(std::uint32_t number) {
     const Board board = Board::fromKey(table_.at(number).key);
-    const int depth = table_.at(number).depth + 1;
-    candidateSteps(board, maxCells_, steps_);
+    // Held in 16 bits; a way that long only has to keep counting as long.
+    const int depth = std::min(table_.at(number).depth + 1, 0xFFFF);
+    candidateSteps(board, rules_, steps_);
     for (const Step& step : steps_) {
         Board next = board;
         Entry entry{{},
@@ -46,7 +47,7 @@ std::optional<Entry> Search::expand(std::uint32_t number) {
                     carriedCard(board, step),
                     ontoCode(board, step.move)};
         next.apply(step);
-        next.collectSafeCards(nullptr);
+        next.collectSafeCards(nullptr, rules_.eagerCollection);
         if (next.won()) {
             return entry;
         }
@@ -74,11 +75,11 @@ Solution Search::finish(Solution::Status status, std::vector<Move> moves) const 
 
 Solution Search::run() {
     Board first = start_;
-    first.collectSafeCards(nullptr);
+    first.collectSafeCards(nullptr, rules_.eagerCollection);
     if (first.won()) {
         Board board = start_;
         std::vector<Move> moves;
-        board.collectSafeCards(&moves);
+        board.collectSafeCards(&moves, rules_.eagerCollection);
         return finish(Solution::Solved, std::move(moves));
     }
     push(first, table_.add({first.key(), PositionTable::none, 0, noCard, 0}), 0);
@@ -90,10 +91,12 @@ Solution Search::run() {
         const std::uint32_t number = open_.back().number;
         open_.pop_back();
         if (const std::optional<Entry> win = expand(number)) {
-            return finish(Solution::Solved, replayPath(start_, table_, number, *win, maxCells_));
+            return finish(Solution::Solved, replayPath(start_, table_, number, *win, rules_));
         }
     }
-    return finish(table_.full() ? Solution::Unknown : Solution::Unsolvable);
+    // A card sent up too early may have lost the win: only the safe collections prove anything.
+    const bool proved = !table_.full() && !rules_.eagerCollection;
+    return finish(proved ? Solution::Unsolvable : Solution::Unknown);
 }
 
 } // namespace solver

@@ -4,6 +4,7 @@
 #include "tools/solver/Estimate.h"
 #include "tools/solver/PositionTable.h"
 #include "tools/solver/Solver.h"
+#include "tools/solver/Steps.h"
 
 #include <chrono>
 #include <cstdint>
@@ -20,10 +21,10 @@ public:
     using Clock = std::chrono::steady_clock;
 
     Search(const Board& start, const Weights& weights, int depthWeight, std::size_t capacity,
-           int maxCells, Clock::time_point deadline);
+           const Rules& rules, Clock::time_point deadline);
 
-    // Solved, Unsolvable when every reachable position was seen, Unknown when the table filled
-    // or the deadline passed.
+    // Solved, Unsolvable when every reachable position was seen, Unknown when the table filled,
+    // the deadline passed, or an eager search ran out of positions.
     Solution run();
 
 private:
@@ -46,7 +47,7 @@ private:
     Board start_;
     Weights weights_;
     int depthWeight_;
-    int maxCells_;
+    Rules rules_;
     PositionTable table_;
     std::vector<Open> open_;
     std::vector<Step> steps_;

@@ -86,8 +86,9 @@ bool ranBefore(std::size_t index, std::size_t positions, std::size_t limit) {
     const Attempt& attempt = attempts[index];
     for (std::size_t i = 0; i < index; ++i) {
         const Attempt& earlier = attempts[i];
+        const bool sameCollection = (earlier.positions == all) == (attempt.positions == all);
         if (earlier.weights == attempt.weights && earlier.depthWeight == attempt.depthWeight &&
-            std::min(earlier.positions, limit) == positions) {
+            sameCollection && std::min(earlier.positions, limit) == positions) {
             return true;
         }
     }
@@ -99,7 +100,7 @@ bool ranBefore(std::size_t index, std::size_t positions, std::size_t limit) {
 Solution solve(const Board& start, const Limits& limits) {
     const auto deadline = deadlineOf(limits.maxSeconds);
     // A limit beyond the table's cells would send cards to cells that do not exist.
-    const int maxCells = std::clamp(limits.maxCells, 0, Board::cellCount);
+    Rules rules{std::clamp(limits.maxCells, 0, Board::cellCount), limits.gameRuns};
     Solution solution;
     std::size_t mostPositions = 0;
     std::size_t mostBytes = 0;
@@ -109,9 +110,11 @@ Solution solve(const Board& start, const Limits& limits) {
         if (ranBefore(i, positions, limits.maxPositions)) {
             continue;
         }
+        // Every search short of the full-size ones collects eagerly, which spares about a
+        // quarter of the work; the full-size ones collect safely and can prove a deal lost.
+        rules.eagerCollection = attempt.positions != all;
         solution =
-            Search(start, attempt.weights, attempt.depthWeight, positions, maxCells, deadline)
-                .run();
+            Search(start, attempt.weights, attempt.depthWeight, positions, rules, deadline).run();
         mostPositions = std::max(mostPositions, solution.positions);
         mostBytes = std::max(mostBytes, solution.bytes);
         if (solution.status != Solution::Unknown || Clock::now() >= deadline) {

@@ -5,26 +5,32 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace solver {
 
 struct Limits {
     // Over all attempts; 1e9 or more means no time limit, so the answer is the same on every
-    // machine.
-    double maxSeconds = 10.0;
+    // machine however busy. The default has none: the positions below bound the work, since
+    // every attempt's table has a fixed size.
+    double maxSeconds = std::numeric_limits<double>::infinity();
     // Positions one search keeps at most. An entry takes 72 bytes, its index slot and its place
     // in the open list up to 20 more, so the default keeps one search under 64 MB. A search that
     // fills it gives way to the next; when the last one fills it too, the answer is Unknown.
     std::size_t maxPositions = 600'000;
     // Cells the solution may have in use at any one time.
     int maxCells = Board::cellCount;
+    // Runs into an empty column as large as the game moves them (see Rules); without, the
+    // solution is single-card moves only, the set every version of the rules shares.
+    bool gameRuns = true;
 };
 
 struct Solution {
     enum Status { Solved, Unsolvable, Unknown };
     Status status = Unknown;
-    // Single-card moves from the start position to a win, when solved.
+    // Moves from the start position to a win, when solved: single cards, and a run only where
+    // the game's own rule carries it and single cards could not.
     std::vector<Move> moves;
     // The most positions one search held, and the most bytes its table and open list took.
     std::size_t positions = 0;
@@ -32,8 +38,8 @@ struct Solution {
 };
 
 // Best-first searches over single cards and runs, with cards that can never be needed again sent
-// up at once; the solution is written as single-card moves. Unsolvable only when every
-// reachable position was seen; Unknown when a limit ran out.
+// up at once; the solution is written as single-card moves where it can be. Unsolvable only when
+// every reachable position was seen; Unknown when a limit ran out.
 Solution solve(const Board& start, const Limits& limits = {});
 
 } // namespace solver

@@ -1,41 +1,78 @@
 #include "tools/solver/Steps.h"
 
 #include <algorithm>
+#include <array>
 
 namespace solver {
 
 namespace {
 
-bool fitsFoundation(const Board& board, Card card) {
-    return board.home(suitOf(card)) + 1 == valueOf(card);
+// What every source of a step shares, worked out once a position.
+struct Targets {
+    int emptyColumn;
+    int emptyCell;
+    // The column whose foot is the card, or -1.
+    std::array<std::int8_t, 52> footColumn;
+    // Most cards of a run onto a column, and into an empty one.
+    int capacity;
+    int emptyCapacity;
+};
+
+Targets targetsOf(const Board& board, const Rules& rules) {
+    Targets targets{};
+    targets.emptyColumn = board.firstEmptyColumn();
+    targets.emptyCell = board.cellsInUse() < rules.maxCells ? board.firstEmptyCell() : -1;
+    targets.footColumn.fill(-1);
+    for (int c = 0; c < Board::columnCount; ++c) {
+        if (!board.column(c).empty()) {
+            targets.footColumn[board.column(c).foot()] = static_cast<std::int8_t>(c);
+        }
+    }
+    targets.capacity = board.runCapacity(rules.maxCells, false);
+    targets.emptyCapacity = std::max(board.runCapacity(rules.maxCells, true),
+                                     rules.gameRuns ? board.gameRunCapacity(rules.maxCells) : 0);
+    return targets;
 }
 
-void addSingleTargets(const Board& board, Place from, bool alone, int emptyColumn,
-                      std::vector<Step>& out) {
-    const Card card = board.cardAt(from);
-    if (fitsFoundation(board, card)) {
-        out.push_back({{from, {Place::Foundation, 0}}});
+// The columns a card fits on: those whose foot is one of the two cards one higher in the other
+// colour, in the order of the columns.
+void addColumnTargets(const Targets& targets, Place from, Card card, std::vector<Step>& out) {
+    const int value = valueOf(card);
+    if (value == 13) {
+        return;
     }
-    for (int c = 0; c < Board::columnCount; ++c) {
-        const Board::Column& target = board.column(c);
-        if (!target.empty() && fitsOnColumn(target.foot(), card)) {
+    const bool red = isRed(card);
+    int a = targets.footColumn[makeCard(value + 1, red ? 1 : 0)];
+    int b = targets.footColumn[makeCard(value + 1, red ? 2 : 3)];
+    if (a > b) {
+        std::swap(a, b);
+    }
+    for (const int c : {a, b}) {
+        if (c >= 0) {
             out.push_back({{from, {Place::Column, c}}});
         }
     }
-    if (emptyColumn >= 0 && !alone) {
-        out.push_back({{from, {Place::Column, emptyColumn}}});
+}
+
+void addSingleTargets(const Board& board, const Targets& targets, Place from, bool alone,
+                      std::vector<Step>& out) {
+    const Card card = board.cardAt(from);
+    if (board.home(suitOf(card)) + 1 == valueOf(card)) {
+        out.push_back({{from, {Place::Foundation, 0}}});
+    }
+    addColumnTargets(targets, from, card, out);
+    if (targets.emptyColumn >= 0 && !alone) {
+        out.push_back({{from, {Place::Column, targets.emptyColumn}}});
     }
 }
 
-void addRuns(const Board& board, int source, int maxCells, int emptyColumn,
-             std::vector<Step>& out) {
+void addRuns(const Board& board, const Targets& targets, int source, std::vector<Step>& out) {
     const Board::Column& column = board.column(source);
     const int length = board.runLength(source);
     if (length < 2) {
         return;
     }
     const Place from{Place::Column, source};
-    const int capacity = board.runCapacity(maxCells, false);
     for (int c = 0; c < Board::columnCount; ++c) {
         const Board::Column& target = board.column(c);
         if (c == source || target.empty()) {
@@ -43,41 +80,40 @@ void addRuns(const Board& board, int source, int maxCells, int emptyColumn,
         }
         // Only one card of the run has the value that fits under the target's foot.
         const int count = valueOf(target.foot()) - valueOf(column.foot());
-        if (count >= 2 && count <= std::min(length, capacity) &&
+        if (count >= 2 && count <= std::min(length, targets.capacity) &&
             fitsOnColumn(target.foot(), column.cards[column.size - count])) {
             out.push_back({{from, {Place::Column, c}}, count});
         }
     }
-    if (emptyColumn < 0) {
+    if (targets.emptyColumn < 0) {
         return;
     }
-    const int most = std::min(length, board.runCapacity(maxCells, true));
+    const int most = std::min(length, targets.emptyCapacity);
     for (int count = 2; count <= most && count < column.size; ++count) {
-        out.push_back({{from, {Place::Column, emptyColumn}}, count});
+        out.push_back({{from, {Place::Column, targets.emptyColumn}}, count});
     }
 }
 
 } // namespace
 
-void candidateSteps(const Board& board, int maxCells, std::vector<Step>& out) {
+void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& out) {
     out.clear();
-    const int emptyColumn = board.firstEmptyColumn();
-    const int emptyCell = board.cellsInUse() < maxCells ? board.firstEmptyCell() : -1;
+    const Targets targets = targetsOf(board, rules);
     for (int c = 0; c < Board::columnCount; ++c) {
         const Board::Column& source = board.column(c);
         if (source.empty()) {
             continue;
         }
         const Place from{Place::Column, c};
-        addSingleTargets(board, from, source.size == 1, emptyColumn, out);
-        if (emptyCell >= 0) {
-            out.push_back({{from, {Place::Cell, emptyCell}}});
+        addSingleTargets(board, targets, from, source.size == 1, out);
+        if (targets.emptyCell >= 0) {
+            out.push_back({{from, {Place::Cell, targets.emptyCell}}});
         }
-        addRuns(board, c, maxCells, emptyColumn, out);
+        addRuns(board, targets, c, out);
     }
     for (int i = 0; i < Board::cellCount; ++i) {
         if (board.cell(i) != noCard) {
-            addSingleTargets(board, {Place::Cell, i}, false, emptyColumn, out);
+            addSingleTargets(board, targets, {Place::Cell, i}, false, out);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "TableView.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -70,6 +71,22 @@ TableView::Point TableView::regionCentre(int region) const {
 TableView::Point TableView::dropPoint(int region, const TableView& dealt) const {
     const std::vector<int>& held = regions.at(region);
     return held.empty() ? dealt.regionCentre(region) : cards.at(held.back()).centre;
+}
+
+TableView::Point TableView::grabPoint(int card, const TableView& dealt) const {
+    const Point centre = cards.at(card).centre;
+    const int region = regionOf(card);
+    if (region < 0 || region >= columns) {
+        return centre;
+    }
+    const std::vector<int>& held = regions[region];
+    auto at = std::find(held.begin(), held.end(), card);
+    if (at + 1 == held.end()) {
+        return centre;
+    }
+    const Point below = cards.at(*(at + 1)).centre;
+    const double height = dealt.rectSize.at(region).y;
+    return {centre.x, below.y + height / 2 + (centre.y - below.y) / 2};
 }
 
 int TableView::regionOf(int card) const {

@@ -34,6 +34,10 @@ struct TableView {
     // cards that pass through them and never shrink, so only the first ones are the regions'
     // own places.
     Point dropPoint(int region, const TableView& dealt) const;
+    // Where a finger picks the card up, so that the run below it comes along: its centre, or
+    // for a column card that the next one covers, the middle of the strip left in sight. Cards
+    // are as tall as the columns' rectangles in `dealt`.
+    Point grabPoint(int card, const TableView& dealt) const;
     // The region that holds the card, -1 when none does.
     int regionOf(int card) const;
 

@@ -130,6 +130,15 @@ int targetRegion(const TableView& view, const solver::Place& to, solver::Card ca
     return empty;
 }
 
+// The card the finger picks up: a run's upper card, so that the whole run moves with it.
+solver::Card pickedCard(const solver::Board& board, const solver::Move& move) {
+    if (move.count == 1) {
+        return board.cardAt(move.from);
+    }
+    const solver::Board::Column& column = board.column(move.from.index);
+    return column.cards[column.size - move.count];
+}
+
 // One drag from the card to the target; a picture half-way when `inFlight` names one.
 bool drag(Driver& driver, TableView::Point from, TableView::Point to, const std::string& inFlight) {
     bool sent = driver.send("down " + point(from));
@@ -147,7 +156,7 @@ bool drag(Driver& driver, TableView::Point from, TableView::Point to, const std:
 
 bool playMove(Driver& driver, const TableView& dealt, solver::Board& board,
               const solver::Move& move, int number) {
-    solver::Card card = board.cardAt(move.from);
+    solver::Card card = pickedCard(board, move);
     std::optional<TableView> view = driver.atRest();
     if (!view) {
         return driver.fail("no play screen before move " + std::to_string(number));
@@ -158,7 +167,7 @@ bool playMove(Driver& driver, const TableView& dealt, solver::Board& board,
         return driver.fail("move " + std::to_string(number) + " (" + solver::notation(move) +
                            "): no such card or no free target");
     }
-    if (!drag(driver, view->cards[index].centre, view->dropPoint(target, dealt),
+    if (!drag(driver, view->grabPoint(index, dealt), view->dropPoint(target, dealt),
               number == 1 ? "drag-in-flight.png" : "")) {
         return false;
     }

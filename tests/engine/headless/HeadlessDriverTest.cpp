@@ -14,13 +14,29 @@ TEST(HeadlessDriver, FramesAdvanceTheInstalledVirtualClock) {
     EXPECT_EQ(&Clock::current(), &driver.clock());
     std::vector<std::int64_t> seen;
     RefPtr<Scene> scene = makeRef<Scene>();
-    scene->schedule("t", [&](float) { seen.push_back(Clock::current().monotonicMs()); }, 0.5f);
+    scene->schedule(
+        "t", [&](float) { seen.push_back(Clock::current().monotonicMs()); }, 0.5f);
     driver.director().runWithScene(scene);
     driver.runSeconds(1.5);
     EXPECT_EQ(driver.director().frameCount(), 90);
     EXPECT_EQ(driver.clock().monotonicMs(), 1500);
     // Timers see the clock of their own frame.
     EXPECT_EQ(seen, (std::vector<std::int64_t>{500, 1000, 1500}));
+}
+
+TEST(HeadlessDriver, IdleFramesPassTimeButRunNoFrame) {
+    HeadlessDriver driver({480, 320});
+    int fired = 0;
+    RefPtr<Scene> scene = makeRef<Scene>();
+    scene->schedule("t", [&](float) { ++fired; });
+    driver.director().runWithScene(scene);
+    driver.runFrames(2);
+    driver.idleFrames(600);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(driver.director().frameCount(), 2);
+    EXPECT_EQ(driver.clock().monotonicMs(), 602 * 1000 / 60);
+    driver.runFrames(1);
+    EXPECT_EQ(fired, 3);
 }
 
 TEST(HeadlessDriver, UsesTheDirectorsIntervalAndWindowSize) {

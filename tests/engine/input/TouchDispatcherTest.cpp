@@ -1,6 +1,6 @@
+#include "engine/input/TouchDispatcher.h"
 #include "engine/base/RefCounted.h"
 #include "engine/base/RefPtr.h"
-#include "engine/input/TouchDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,13 @@ private:
     void note(const char* what, const Touch& t) {
         log_.push_back(name_ + " " + what + " " + std::to_string(t.id));
     }
+    // One line per set, its touches' ids in order: "set set-moved 1,2".
     void noteSet(const char* what, const TouchSet& s) {
+        std::string ids;
         for (const Touch* t : s) {
-            note(what, *t);
+            ids += (ids.empty() ? "" : ",") + std::to_string(t->id);
         }
+        log_.push_back(name_ + " " + what + " " + ids);
     }
     Log& log_;
     std::string name_;
@@ -107,8 +110,8 @@ TEST_F(TouchDispatcherTest, UnclaimedTouchReachesTheSetHandlers) {
     touches.touchBegan(0, {1, 1});
     touches.touchMoved(0, {2, 2});
     touches.touchCancelled(0, {2, 2});
-    EXPECT_EQ(log, (Log{"menu began 0", "set set-began 0", "set set-moved 0",
-                        "set set-cancelled 0"}));
+    EXPECT_EQ(log,
+              (Log{"menu began 0", "set set-began 0", "set set-moved 0", "set set-cancelled 0"}));
 }
 
 TEST_F(TouchDispatcherTest, NonSwallowingClaimantLetsOthersSeeTheTouch) {
@@ -222,6 +225,84 @@ TEST_F(TouchDispatcherTest, HandlerAddedDuringADispatchWaitsForTheNextTouch) {
     tap();
     tap(1);
     EXPECT_EQ(log, (Log{"first began 0", "first began 1", "late began 1", "late ended 1"}));
+}
+
+TEST_F(TouchDispatcherTest, AnEventOfTwoFingersIsOneSetAndTwoSingleTouches) {
+    auto claimant = probe("claimant");
+    auto picky = probe("picky", false);
+    auto set = probe("set");
+    targeted(claimant, 0, false);
+    targeted(picky, 1, false);
+    standard(set);
+    touches.touchesBegan({{1, {10, 10}}, {2, {50, 50}}});
+    touches.touchesMoved({{1, {12, 12}}, {2, {52, 52}}});
+    touches.touchesEnded({{2, {52, 52}}, {1, {12, 12}}});
+    EXPECT_EQ(log,
+              (Log{"claimant began 1", "picky began 1", "claimant began 2", "picky began 2",
+                   "set set-began 1,2", "claimant moved 1", "claimant moved 2", "set set-moved 1,2",
+                   "claimant ended 2", "claimant ended 1", "set set-ended 2,1"}));
+    EXPECT_EQ(touches.activeTouchCount(), 0u);
+}
+
+TEST_F(TouchDispatcherTest, ASetHoldsOnlyTheFingersThatNoSwallowingClaimantTook) {
+    // The menu takes the finger that lands at x < 20.
+    struct Menu : TargetedTouchDelegate, RefCounted {
+        bool touchBegan(Touch& t) override { return t.location.x < 20; }
+    };
+    auto menu = makeRef<Menu>();
+    auto set = probe("set");
+    touches.addTargeted(menu.get(), menu.get(), -128, true);
+    standard(set);
+    touches.touchesBegan({{1, {10, 10}}, {2, {50, 50}}});
+    touches.touchesMoved({{1, {11, 11}}, {2, {51, 51}}, {3, {0, 0}}});
+    touches.touchesMoved({{1, {12, 12}}});
+    touches.touchesCancelled({{1, {12, 12}}, {2, {51, 51}}});
+    EXPECT_EQ(log, (Log{"set set-began 2", "set set-moved 2", "set set-cancelled 2"}));
+}
+
+TEST_F(TouchDispatcherTest, EachTouchOfAnEventKeepsItsOwnPlaces) {
+    struct Tracker : StandardTouchDelegate, RefCounted {
+        std::vector<Touch> moved;
+        void touchesMoved(const TouchSet& s) override {
+            for (const Touch* t : s) {
+                moved.push_back(*t);
+            }
+        }
+    };
+    auto tracker = makeRef<Tracker>();
+    touches.addStandard(tracker.get(), tracker.get());
+    touches.touchesBegan({{1, {10, 10}}, {2, {50, 50}}});
+    // A finger named twice counts once, where it was named last.
+    touches.touchesMoved({{2, {60, 60}}, {1, {20, 20}}, {2, {70, 70}}});
+    ASSERT_EQ(tracker->moved.size(), 2u);
+    EXPECT_EQ(tracker->moved[0].id, 2);
+    EXPECT_EQ(tracker->moved[0].location, (Point{70, 70}));
+    EXPECT_EQ(tracker->moved[0].previousLocation, (Point{50, 50}));
+    EXPECT_EQ(tracker->moved[1].id, 1);
+    EXPECT_EQ(tracker->moved[1].startLocation, (Point{10, 10}));
+}
+
+TEST_F(TouchDispatcherTest, AnEventThatBeginsFingersStillDownCancelsThemAllFirst) {
+    auto set = probe("set");
+    standard(set);
+    touches.touchesBegan({{1, {1, 1}}, {2, {2, 2}}});
+    touches.touchesBegan({{2, {5, 5}}, {3, {6, 6}}, {1, {7, 7}}});
+    EXPECT_EQ(log, (Log{"set set-began 1,2", "set set-cancelled 2,1", "set set-began 2,3,1"}));
+    EXPECT_EQ(touches.activeTouchCount(), 3u);
+}
+
+TEST_F(TouchDispatcherTest, CancelAllEndsEveryTouchDownWhereItLastWas) {
+    auto claimant = probe("claimant");
+    auto set = probe("set");
+    targeted(claimant, 0, false);
+    standard(set);
+    touches.touchesBegan({{1, {1, 1}}, {2, {2, 2}}});
+    touches.touchMoved(2, {9, 9});
+    log.clear();
+    touches.cancelAll();
+    touches.touchEnded(1, {1, 1});
+    EXPECT_EQ(log, (Log{"claimant cancelled 1", "claimant cancelled 2", "set set-cancelled 1,2"}));
+    EXPECT_EQ(touches.activeTouchCount(), 0u);
 }
 
 } // namespace

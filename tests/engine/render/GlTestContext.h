@@ -23,7 +23,7 @@ protected:
     void open(int widthPoints, int heightPoints, float scale = 1) {
         std::string error;
         context_ = hosts::OffscreenContext::create(static_cast<int>(widthPoints * scale),
-                                            static_cast<int>(heightPoints * scale), &error);
+                                                   static_cast<int>(heightPoints * scale), &error);
         if (!context_) {
             GTEST_SKIP() << "no offscreen GL ES 2 context on this machine: " << error;
         }

@@ -117,8 +117,9 @@ StoreFiles storeWithLog() {
 struct Trial {
     std::string name;
     StoreFiles files;
-    // Values of round 1 that reached the database file are in the log only: cut short, the
-    // log may give them or not, but the rounds flushed before must all be there.
+    // A store with a log: round 0 is in the database file, round 1 in the log only. Cut
+    // short, the log gives some of round 1's values: each value is round 0's or round 1's,
+    // and the file is no damage.
     bool flushedValuesKept = false;
 };
 
@@ -203,14 +204,18 @@ std::vector<Trial> walCuts(const StoreFiles& logged) {
     return trials;
 }
 
-std::vector<Trial> allTrials() {
+struct Family {
+    const char* name;
+    std::vector<Trial> trials;
+};
+
+std::vector<Family> allTrials() {
     const StoreFiles clean = cleanStore();
     const StoreFiles logged = storeWithLog();
-    std::vector<Trial> trials;
-    for (auto&& part : {truncations(clean), flips(clean), headerFields(clean), walCuts(logged)}) {
-        trials.insert(trials.end(), part.begin(), part.end());
-    }
-    return trials;
+    return {{"truncated", truncations(clean)},
+            {"flipped", flips(clean)},
+            {"header field", headerFields(clean)},
+            {"log cut", walCuts(logged)}};
 }
 
 struct Outcome {
@@ -243,15 +248,17 @@ Outcome runTrial(const Trial& trial) {
 
 TEST(StoreDamageTrials, EveryDamagedFileIsReadWrittenAndKept) {
     engine::LogRecorder quiet;
-    int setAside = 0;
-    const std::vector<Trial> trials = allTrials();
-    for (const Trial& trial : trials) {
-        SCOPED_TRACE(trial.name);
-        const Outcome outcome = runTrial(trial);
-        setAside += outcome.setAside ? 1 : 0;
-        EXPECT_FALSE(trial.flushedValuesKept && outcome.setAside) << "a cut log is no damage";
+    for (const Family& family : allTrials()) {
+        int setAside = 0;
+        for (const Trial& trial : family.trials) {
+            SCOPED_TRACE(trial.name);
+            const Outcome outcome = runTrial(trial);
+            setAside += outcome.setAside ? 1 : 0;
+            EXPECT_FALSE(trial.flushedValuesKept && outcome.setAside) << "a cut log is no damage";
+        }
+        std::cout << "damage trials, " << family.name << ": " << family.trials.size() << " files, "
+                  << setAside << " set aside\n";
     }
-    std::cout << "damage trials: " << trials.size() << " files, " << setAside << " set aside\n";
 }
 
 } // namespace

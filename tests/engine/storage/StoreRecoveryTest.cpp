@@ -186,6 +186,43 @@ TEST_F(StoreRecoveryTest, DamageFoundByAFailedWriteKeepsEveryValue) {
     expectReplaced();
 }
 
+// A replacement killed after the fresh file was filled: with the damaged file already set
+// aside the fresh one takes its name; with it still in place the fresh file's values, the
+// newest, go over what the damaged file still gives.
+TEST_F(StoreRecoveryTest, FreshFileOfAReplacementCutShortIsTakenBack) {
+    const auto fresh = dir / "settings.db.fresh";
+    for (const bool damagedStillThere : {false, true}) {
+        SCOPED_TRACE(damagedStillThere ? "damaged file still there" : "damaged file set aside");
+        writeRecords();
+        {
+            auto store = SqliteSettingsStore::open(fresh);
+            store->setInt("game_scores_won", 18);
+            store->setString("game_data", "newest");
+        }
+        if (damagedStillThere) {
+            patch(18, "\x03");
+        } else {
+            std::filesystem::rename(file(), aside());
+        }
+        {
+            auto store = open();
+            ASSERT_TRUE(store->isPersistent());
+            EXPECT_EQ(store->getInt("game_scores_won", 0), 18);
+            EXPECT_EQ(store->getString("game_data", "lost"), "newest");
+        }
+        EXPECT_FALSE(std::filesystem::exists(fresh));
+        auto store = open();
+        EXPECT_EQ(store->getInt("game_scores_won", 0), 18);
+        EXPECT_EQ(store->getString("game_data", "lost"), "newest");
+        if (damagedStillThere) {
+            EXPECT_EQ(store->getString(key(7), "lost"), value(7));
+        }
+        store.reset();
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+    }
+}
+
 // Limits the size of every file this process writes, as a full disk would; the signal that
 // comes with it is ignored so the write fails instead.
 class FileSizeLimit {

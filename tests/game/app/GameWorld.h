@@ -10,6 +10,7 @@
 
 #include "engine/audio/RecordingAudio.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryDirectory.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/host/Host.h"
 #include "engine/render/TextureCache.h"
@@ -33,29 +34,6 @@ public:
     }
     std::vector<std::string> calls;
     std::string lastClassPath;
-};
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tableau-game-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path_ / name, std::ios::binary) << content;
-    }
-
-private:
-    std::filesystem::path path_;
 };
 
 class GameWorld {
@@ -106,7 +84,7 @@ public:
     }
 
 private:
-    TemporaryFolder folder_;
+    engine::TemporaryDirectory folder_;
     engine::HeadlessDriver driver_;
     std::unique_ptr<engine::SettingsStore> store_;
     engine::RecordingAudio audio_;

@@ -30,6 +30,7 @@ PWKGameLoseLayer* loseLayerOn(PWKPlayLayer& play) {
 
 TEST_F(PlayEnd, AFullTableAtRestIsWonOnce) {
     PWKPlayLayer& play = dealt();
+    engine::RefPtr<PWKPlayLayer> kept(&play);
     arrange(oneMoveFromWinning);
     ASSERT_EQ(director().runningScene()->children().front().get(), &play);
     frames(60);

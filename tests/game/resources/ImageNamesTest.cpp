@@ -78,7 +78,7 @@ TEST_F(ImageNames, CardFilesAreNamedBySuitValueAndPlace) {
         {1, 13, TexureTypeNone, "play_card_spade13_normal480.png"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PWKResourceManager::pokerCardFileName(c.suit, c.value, c.type), c.file);
+        EXPECT_EQ(imageNames::pokerCardFileName(c.suit, c.value, c.type), c.file);
     }
 }
 

@@ -123,10 +123,10 @@ TEST_F(LoseScreenTest, PlayingOnTakesTheLossBackButNeverBelowZero) {
 TEST_F(LoseScreenTest, OnlyTheFirstChoiceCounts) {
     losePanel(5);
     tap(panel->getcontinueButton());
-    tap(panel->getcontinueButton());
-    tap(panel->getnewGameButton());
-    tap(panel->getrestartButton());
+    // The panel is gone from the table: only a stray call could still reach it.
     panel->continuePress(nullptr);
+    panel->backKeyPressed();
+    panel->newGamePress(nullptr);
     panel->restartGamePress(nullptr);
     EXPECT_EQ(sounds(), click);
     EXPECT_EQ(records()->getgameScorePlayCount(), 4);

@@ -28,8 +28,8 @@ protected:
         return screen;
     }
     std::vector<engine::MenuItemImage*> fourButtons(PWKGamePauseLayer* screen) {
-        return {screen->getresumeButton(), screen->getnewGameButton(),
-                screen->getsaveExitButton(), screen->getmusicButton()};
+        return {screen->getresumeButton(), screen->getnewGameButton(), screen->getsaveExitButton(),
+                screen->getmusicButton()};
     }
     engine::Scene* table = nullptr;
 };
@@ -171,7 +171,13 @@ TEST_F(PauseScreenTest, NewGameOkCountsTheAbandonedGameOnceAndDealsARandomDeal) 
         EXPECT_EQ(records()->loadLastGame(), "the stored table");
         EXPECT_EQ(world.store().getInt("game_current_play_num", 0), expected);
         EXPECT_FALSE(app().getConfig()->getisGameContinue());
-        EXPECT_EQ(hostCalls(), std::vector<std::string>{"setAdmobGone"});
+        // The new play screen, made at once, hides the banner too.
+        std::vector<std::string> calls = hostCalls();
+        EXPECT_FALSE(calls.empty());
+        for (const std::string& call : calls) {
+            EXPECT_EQ(call, "setAdmobGone");
+        }
+        EXPECT_FALSE(app().getisAdMobShown());
         EXPECT_FALSE(app().getisNeedShowAdMob());
         frame();
         engine::Scene* now = director().runningScene();
@@ -192,8 +198,7 @@ TEST_F(PauseScreenTest, SaveAndExitGoesToTheMainMenuKeepingTheStoredGame) {
         app().setisNeedShowAdMob(false);
         forgetEvents();
         tap(screen->getsaveExitButton());
-        EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg",
-                                                              "background.ogg"})
+        EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg", "background.ogg"})
                                   : silence);
         EXPECT_EQ(purged, 1);
         EXPECT_TRUE(app().getisNeedShowAdMob());

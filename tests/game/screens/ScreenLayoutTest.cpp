@@ -30,7 +30,7 @@ struct Window {
 };
 
 const Window windows[] = {
-    {"480x320", {480, 320}}, {"800x480", {800, 480}},  {"640x480", {640, 480}},
+    {"480x320", {480, 320}}, {"800x480", {800, 480}}, {"640x480", {640, 480}},
     {"854x480", {854, 480}}, {"960x480", {960, 480}}, {"1067x480", {1067, 480}},
 };
 
@@ -42,8 +42,7 @@ engine::Rect worldRect(const engine::Node* node) {
 }
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() &&
-           b.minY() < a.maxY();
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
 // One screen as it is shown, and the groups of buttons that are live together.
@@ -61,8 +60,8 @@ public:
         app().setplayTime(425'000);
         auto* screen = show<PWKGameWinLayer>(PWKGameWinLayer::scene());
         world.driver().runSeconds(2.6);
-        return {"win", {{screen->getnewGameButton(), screen->getmenuButton(),
-                         screen->getrateButton()}}};
+        return {"win",
+                {{screen->getnewGameButton(), screen->getmenuButton(), screen->getrateButton()}}};
     }
     Shown lose() {
         auto* play = show<PWKPlayLayer>(PWKPlayLayer::scene());
@@ -70,14 +69,16 @@ public:
         auto panel = PWKGameLoseLayer::create();
         play->addChild(panel, PWKPlayLayer::loseLayerZOrder);
         frame();
-        return {"lose", {{panel->getrestartButton(), panel->getnewGameButton(),
-                          panel->getcontinueButton()}}};
+        return {
+            "lose",
+            {{panel->getrestartButton(), panel->getnewGameButton(), panel->getcontinueButton()}}};
     }
     Shown pause(bool confirming) {
         auto* screen = show<PWKGamePauseLayer>(PWKGamePauseLayer::scene());
         if (!confirming) {
-            return {"pause", {{screen->getresumeButton(), screen->getnewGameButton(),
-                               screen->getsaveExitButton(), screen->getmusicButton()}}};
+            return {"pause",
+                    {{screen->getresumeButton(), screen->getnewGameButton(),
+                      screen->getsaveExitButton(), screen->getmusicButton()}}};
         }
         screen->newGamePress(nullptr);
         frame();
@@ -147,7 +148,7 @@ private:
 };
 
 TEST(ScreenDrawing, EveryButtonShowsWhereItStands) {
-    testing_world::TemporaryFolder scratch;
+    engine::TemporaryDirectory scratch;
     const char* wanted = std::getenv("TABLEAU_SCREEN_PNG_DIR");
     std::string folder = wanted ? wanted : scratch.path().string();
     for (const Window& window : {windows[0], windows[1]}) {

@@ -117,8 +117,8 @@ TEST_F(WinScreenTest, HidesTheBannerAndPlaysTheWinSoundOnlyWithMusicOn) {
         win(50, 100'000);
         EXPECT_EQ(hostCalls(), std::vector<std::string>{"setAdmobGone"});
         EXPECT_FALSE(app().getisNeedShowAdMob());
-        EXPECT_EQ(sounds(), music ? std::vector<std::string>{"win.ogg"}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(sounds(),
+                  music ? std::vector<std::string>{"win.ogg"} : std::vector<std::string>{});
     }
 }
 
@@ -167,9 +167,9 @@ TEST_F(WinScreenTest, MenuAndTheBackKeyGoToTheMainMenuWithItsMusic) {
                 tap(screen->getmenuButton());
             }
             EXPECT_TRUE(app().getisNeedShowAdMob());
-            EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg",
-                                                                  "background.ogg"})
-                                      : std::vector<std::string>{});
+            EXPECT_EQ(sounds(),
+                      music ? (std::vector<std::string>{"button_click.ogg", "background.ogg"})
+                            : std::vector<std::string>{});
             frame();
             EXPECT_NE(director().runningScene(), shown);
             EXPECT_EQ(findIn<PWKGameWinLayer>(director().runningScene()), nullptr);

@@ -1,52 +1,58 @@
+#include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/RecordingHost.h"
-#include "hosts/common/TemporaryDirectory.h"
+
+#include "engine/base/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace hosts {
 namespace {
 
-TEST(RecordingHost, RecordsOnlyTheHostMethodsItFinds) {
-    RecordingHost host;
+TEST(RecordingHost, RecordsOnlyTheHostMethodsItFindsInItsOwnClass) {
+    engine::LogRecorder log;
+    engine::ScopedLogSink recording(&log);
+    RecordingHost host("org/example/App");
     struct Call {
+        const char* classPath;
         const char* method;
         bool found;
     };
-    const Call calls[] = {{"setAdmobBottom", true}, {"setAdmobTop", true}, {"setAdmobGone", true},
-                          {"moreGame", true},       {"rate", true},        {"openURL", false},
-                          {"", false}};
+    const Call calls[] = {
+        {"org/example/App", "setAdmobBottom", true}, {"org/example/App", "setAdmobTop", true},
+        {"org/example/App", "setAdmobGone", true},   {"org/example/App", "moreGame", true},
+        {"org/example/App", "rate", true},           {"org/example/App", "openURL", false},
+        {"org/example/App", "", false},              {"org/example/Other", "rate", false},
+        {"org/example/app", "rate", false},          {"", "rate", false},
+    };
     for (const Call& call : calls) {
-        EXPECT_EQ(host.callStaticVoid("org/example/App", call.method), call.found) << call.method;
+        EXPECT_EQ(host.callStaticVoid(call.classPath, call.method), call.found)
+            << call.classPath << '.' << call.method;
     }
     EXPECT_EQ(host.takeCalls(), (std::vector<std::string>{"setAdmobBottom", "setAdmobTop",
                                                           "setAdmobGone", "moreGame", "rate"}));
+    EXPECT_EQ(
+        host.takeClassPaths(),
+        (std::vector<std::string>{"org/example/App", "org/example/Other", "org/example/app", ""}));
     EXPECT_TRUE(host.takeCalls().empty());
-}
-
-TEST(TemporaryDirectory, IsFreshAndGoesAwayWithAllItHolds) {
-    std::string error;
-    std::filesystem::path path;
-    {
-        auto first = TemporaryDirectory::create(&error);
-        auto second = TemporaryDirectory::create(&error);
-        ASSERT_TRUE(first && second) << error;
-        EXPECT_NE(first->path(), second->path());
-        EXPECT_TRUE(std::filesystem::is_empty(first->path()));
-        path = first->path();
-        std::filesystem::create_directories(path / "a" / "b");
-        std::ofstream(path / "a" / "b" / "file") << "x";
-    }
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(host.takeClassPaths().empty());
+    // One line for each call it did not find, naming the class asked for and its own.
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "no host method org/example/App.openURL"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "no host method org/example/Other.rate: the host's class is "
+                             "org/example/App"));
+    EXPECT_EQ(log.lines().size(), 5u);
 }
 
 TEST(DataDirectory, IsMadeWithItsParentsAndRefusedWhenItCannotBe) {
     std::string error;
-    auto dir = TemporaryDirectory::create(&error);
-    ASSERT_TRUE(dir) << error;
+    auto dir = std::make_unique<engine::TemporaryDirectory>();
+    ASSERT_TRUE(dir->made()) << dir->error();
     EXPECT_TRUE(prepareDataDirectory(dir->path() / "x" / "tableau", &error)) << error;
     EXPECT_TRUE(std::filesystem::is_directory(dir->path() / "x" / "tableau"));
     EXPECT_TRUE(prepareDataDirectory(dir->path() / "x" / "tableau", &error)) << error;
@@ -62,8 +68,8 @@ TEST(DataDirectory, IsMadeWithItsParentsAndRefusedWhenItCannotBe) {
 // happens to run (an empty folder name would otherwise mean the current one).
 TEST(DataDirectory, SettingsAreKeptOnlyInAUsableFolder) {
     std::string error;
-    auto dir = TemporaryDirectory::create(&error);
-    ASSERT_TRUE(dir) << error;
+    auto dir = std::make_unique<engine::TemporaryDirectory>();
+    ASSERT_TRUE(dir->made()) << dir->error();
     std::ofstream(dir->path() / "plain") << "x";
     const std::filesystem::path cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir->path());

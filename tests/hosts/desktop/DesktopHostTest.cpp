@@ -1,5 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include "engine/base/LogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,9 +9,11 @@
 namespace hosts {
 namespace {
 
-TEST(DesktopHost, SaysWhyStorePagesDoNotOpenAndIgnoresTheBanner) {
+TEST(DesktopHost, SaysWhyStorePagesDoNotOpenIgnoresTheBannerAndFindsOnlyItsOwnClass) {
     std::ostringstream log;
-    DesktopHost host(log);
+    engine::LogRecorder warnings;
+    engine::ScopedLogSink recording(&warnings);
+    DesktopHost host(log, "org/example/App");
     for (const char* banner : {"setAdmobBottom", "setAdmobTop", "setAdmobGone"}) {
         EXPECT_TRUE(host.callStaticVoid("org/example/App", banner));
     }
@@ -18,6 +22,7 @@ TEST(DesktopHost, SaysWhyStorePagesDoNotOpenAndIgnoresTheBanner) {
     EXPECT_TRUE(host.callStaticVoid("org/example/App", "moreGame"));
     EXPECT_TRUE(host.callStaticVoid("org/example/App", "rate"));
     EXPECT_FALSE(host.callStaticVoid("org/example/App", "share"));
+    EXPECT_FALSE(host.callStaticVoid("org/example/Other", "rate"));
     std::istringstream lines(log.str());
     std::vector<std::string> said;
     for (std::string line; std::getline(lines, line);) {
@@ -26,6 +31,10 @@ TEST(DesktopHost, SaysWhyStorePagesDoNotOpenAndIgnoresTheBanner) {
     ASSERT_EQ(said.size(), 2u) << log.str();
     EXPECT_NE(said[0].find("more games"), std::string::npos);
     EXPECT_NE(said[1].find("rating"), std::string::npos);
+    EXPECT_TRUE(warnings.contains(engine::LogLevel::Warning, "no host method org/example/App.share"));
+    EXPECT_TRUE(warnings.contains(
+        engine::LogLevel::Warning,
+        "no host method org/example/Other.rate: the host's class is org/example/App"));
 }
 
 } // namespace

@@ -7,19 +7,23 @@
 namespace hosts {
 namespace {
 
+// One line an event: "moved 1 400,240 2 0,0" for fingers 1 and 2.
 class TouchLog : public TouchSink {
 public:
-    void touchBegan(int id, engine::Point p) override { note("began", id, p); }
-    void touchMoved(int id, engine::Point p) override { note("moved", id, p); }
-    void touchEnded(int id, engine::Point p) override { note("ended", id, p); }
-    void touchCancelled(int id, engine::Point p) override { note("cancelled", id, p); }
+    void touchesBegan(const engine::TouchPoints& t) override { note("began", t); }
+    void touchesMoved(const engine::TouchPoints& t) override { note("moved", t); }
+    void touchesEnded(const engine::TouchPoints& t) override { note("ended", t); }
+    void touchesCancelled(const engine::TouchPoints& t) override { note("cancelled", t); }
 
     std::vector<std::string> lines;
 
 private:
-    void note(const char* what, int id, engine::Point p) {
+    void note(const char* what, const engine::TouchPoints& touches) {
         std::ostringstream line;
-        line << what << ' ' << id << ' ' << p.x << ',' << p.y;
+        line << what;
+        for (const engine::TouchPoint& t : touches) {
+            line << ' ' << t.id << ' ' << t.location.x << ',' << t.location.y;
+        }
         lines.push_back(line.str());
     }
 };
@@ -43,9 +47,13 @@ SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
     return event;
 }
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+// A finger event at a moment (ms) of a touch device.
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, Uint32 moment = 0,
+                 SDL_TouchID device = 1) {
     SDL_Event event{};
     event.type = type;
+    event.tfinger.timestamp = moment;
+    event.tfinger.touchId = device;
     event.tfinger.fingerId = id;
     event.tfinger.x = x;
     event.tfinger.y = y;
@@ -57,10 +65,12 @@ class SdlTouchInputTest : public testing::Test {
 protected:
     SdlTouchInputTest() { input_.setWindowSize({1000, 800}); }
 
+    // The events as one turn of the window's loop: each handled, then the rest handed on.
     void feed(const std::vector<SDL_Event>& events) {
         for (const SDL_Event& event : events) {
             EXPECT_TRUE(input_.handle(event, log_));
         }
+        input_.flush(log_);
     }
 
     SdlTouchInput input_{{800, 480}};
@@ -90,12 +100,46 @@ TEST_F(SdlTouchInputTest, ATouchStartsOnlyOnThePictureAndIsHeldToItsEdges) {
 }
 
 TEST_F(SdlTouchInputTest, FingersTakeTheSmallestFreeIdFromOne) {
-    feed({finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 12, 0, 0.875f),
-          finger(SDL_FINGERUP, 77, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 5, 1, 0.125f),
-          finger(SDL_FINGERMOTION, 12, 0.5f, 0.5f), finger(SDL_FINGERMOTION, 99, 0.5f, 0.5f)});
+    feed({finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f, 1), finger(SDL_FINGERDOWN, 12, 0, 0.875f, 2),
+          finger(SDL_FINGERUP, 77, 0.5f, 0.5f, 3), finger(SDL_FINGERDOWN, 5, 1, 0.125f, 4),
+          finger(SDL_FINGERMOTION, 12, 0.5f, 0.5f, 5),
+          finger(SDL_FINGERMOTION, 99, 0.5f, 0.5f, 6)});
     EXPECT_EQ(log_.lines,
               (std::vector<std::string>{"began 1 400,240", "began 2 0,0", "ended 1 400,240",
                                         "began 1 800,480", "moved 2 400,240"}));
+}
+
+TEST_F(SdlTouchInputTest, FingersOfOneMomentAreOneEvent) {
+    feed({finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f, 10), finger(SDL_FINGERDOWN, 8, 0, 0.875f, 10),
+          finger(SDL_FINGERMOTION, 7, 1, 0.125f, 20), finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f, 20),
+          finger(SDL_FINGERMOTION, 8, 0, 0.875f, 30)});
+    feed({finger(SDL_FINGERUP, 8, 0, 0.875f, 40), finger(SDL_FINGERUP, 7, 1, 0.125f, 40)});
+    EXPECT_EQ(log_.lines,
+              (std::vector<std::string>{"began 1 400,240 2 0,0", "moved 1 800,480 2 400,240",
+                                        "moved 2 0,0", "ended 2 0,0 1 800,480"}));
+}
+
+TEST_F(SdlTouchInputTest, FingersThatCannotJoinTheEventHeldBackStartTheirOwn) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    feed({finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f, 10), finger(SDL_FINGERDOWN, 8, 0, 0.875f, 10),
+          // another kind of change at the same moment
+          finger(SDL_FINGERMOTION, 7, 1, 0.125f, 10),
+          // the same finger again
+          finger(SDL_FINGERMOTION, 7, 0, 0.875f, 10),
+          // another touch device
+          finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f, 10, 2),
+          // the mouse comes between: the fingers before it go first
+          finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f, 20), mouseButton(SDL_MOUSEBUTTONDOWN, 500, 400),
+          finger(SDL_FINGERMOTION, 8, 0, 0.875f, 20)});
+    EXPECT_EQ(log_.lines,
+              (std::vector<std::string>{"began 1 400,240 2 0,0", "moved 1 800,480", "moved 1 0,0",
+                                        "moved 2 400,240", "moved 1 400,240", "began 0 400,240",
+                                        "moved 2 0,0"}));
+    // Any other event hands on the fingers before it too.
+    input_.handle(finger(SDL_FINGERUP, 7, 0.5f, 0.5f, 30), log_);
+    EXPECT_FALSE(input_.handle(key, log_));
+    EXPECT_EQ(log_.lines.back(), "ended 1 400,240");
 }
 
 TEST_F(SdlTouchInputTest, CancelAllEndsWhatIsDownWhereItLastWas) {
@@ -105,7 +149,7 @@ TEST_F(SdlTouchInputTest, CancelAllEndsWhatIsDownWhereItLastWas) {
     feed({mouseButton(SDL_MOUSEBUTTONUP, 500, 400)});
     EXPECT_EQ(log_.lines,
               (std::vector<std::string>{"began 0 400,240", "moved 0 0,0", "began 1 400,240",
-                                        "cancelled 0 0,0", "cancelled 1 400,240"}));
+                                        "cancelled 0 0,0 1 400,240"}));
 }
 
 TEST_F(SdlTouchInputTest, OtherEventsAreLeftToTheCaller) {

@@ -3,7 +3,7 @@
 #include "hosts/script/SettingsDump.h"
 
 #include "engine/storage/SettingsStore.h"
-#include "hosts/common/TemporaryDirectory.h"
+#include "engine/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,13 @@ TEST(DumpRegistry, EscapesStringsAndReplacesBytesThatAreNotUtf8) {
 }
 
 TEST(SettingsDump, ShowsTheKeysTheStoreHoldsAsTheirKinds) {
-    std::string error;
-    auto dir = TemporaryDirectory::create(&error);
-    ASSERT_TRUE(dir) << error;
-    auto store = engine::SettingsStore::open(dir->path() / "settings.sqlite");
+    engine::TemporaryDirectory dir;
+    ASSERT_TRUE(dir.made()) << dir.error();
+    auto store = engine::SettingsStore::open(dir / "settings.sqlite");
     store->setInt("won", 3);
     store->setBool("music", false);
     store->setString("data", "NODATA");
-    using Kind = SettingsKey::Kind;
+    using Kind = engine::ValueKind;
     auto dump = settingsDump(
         *store,
         {{"won", Kind::Int}, {"absent", Kind::Int}, {"music", Kind::Bool}, {"data", Kind::String}});

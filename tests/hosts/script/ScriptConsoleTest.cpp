@@ -1,12 +1,13 @@
 #include "hosts/script/ScriptConsole.h"
 
 #include "ScriptTestApp.h"
-#include "hosts/common/TemporaryDirectory.h"
+#include "engine/files/TemporaryDirectory.h"
 #include "hosts/script/ScriptParser.h"
 #include "hosts/script/ScriptSession.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 
@@ -85,9 +86,8 @@ private:
 class ScriptConsoleTest : public ::testing::Test {
 protected:
     ScriptConsoleTest()
-        : dir_(TemporaryDirectory::create(&error_)),
-          session_({{480, 320}, "/no/resources", dir_->path()},
-                   [] { return std::make_unique<ScriptTestApp>(); }),
+        : session_({{480, 320}, "/no/resources", dir_.path()},
+                   {[] { return std::make_unique<ScriptTestApp>(); }, ScriptTestApp::kClassPath}),
           commands_(testCommands(&notes_)) {}
 
     int run(const std::vector<std::string>& lines) {
@@ -98,8 +98,7 @@ protected:
 
     ScriptTestApp& app() { return static_cast<ScriptTestApp&>(session_.application()); }
 
-    std::string error_;
-    std::unique_ptr<TemporaryDirectory> dir_;
+    engine::TemporaryDirectory dir_;
     ScriptSession session_;
     std::vector<ScriptCommands::Arguments> notes_;
     ScriptCommands commands_;
@@ -111,7 +110,8 @@ protected:
 TEST_F(ScriptConsoleTest, EachLineIsCarriedOutAndItsDumpPrintedBeforeTheNextIsRead) {
     EXPECT_EQ(run({"dump", "tap 5 6", "dump", "frames 3", "dump"}), 0);
     EXPECT_EQ(input_->dumpsBeforeLine, (std::vector<int>{0, 1, 1, 2, 2}));
-    EXPECT_EQ(app().log->events, (std::vector<std::string>{"down 5,6 @0", "up 5,6 @1"}));
+    EXPECT_EQ(app().log->events, (std::vector<std::string>{"one down 5,6 @0", "down 5,6 @0",
+                                                           "one up 5,6 @1", "up 5,6 @1"}));
     EXPECT_EQ(session_.director().frameCount(), 5);
     EXPECT_EQ(err_.str(), "");
 }
@@ -122,6 +122,28 @@ TEST_F(ScriptConsoleTest, ABadLineIsReportedByItsNumberAndSkipped) {
               "line 3: unknown command \"jump\"\nline 4: tap wants two numbers, X and Y\n");
     EXPECT_EQ(notes_, (std::vector<ScriptCommands::Arguments>{{" x"}}));
     EXPECT_EQ(session_.director().frameCount(), 2);
+}
+
+// The console reads through the same parser as a file: a block's event is carried out at its
+// end, as one event, and a wrong line inside it is skipped with the block left open.
+TEST_F(ScriptConsoleTest, ATogetherBlockSpansLinesAndSurvivesABadLineInside) {
+    EXPECT_EQ(
+        run({"together", "down 10 10", "dump", "finger 1 down 50 50", "end", "frames 1", "dump"}),
+        2);
+    EXPECT_EQ(err_.str(), "line 3: only down, move and up, of any finger, may stand between "
+                          "together and end\n");
+    EXPECT_EQ(app().log->events,
+              (std::vector<std::string>{"one down 10,10 @0", "one down 1:50,50 @0",
+                                        "down 10,10 1:50,50 @0"}));
+    EXPECT_EQ(input_->dumpsBeforeLine, (std::vector<int>{0, 0, 0, 0, 0, 0, 0}));
+    const std::string dumped = out_.str();
+    EXPECT_EQ(std::count(dumped.begin(), dumped.end(), '\n'), 1);
+}
+
+TEST_F(ScriptConsoleTest, InputEndingInsideATogetherBlockIsABadLineAndDeliversNothing) {
+    EXPECT_EQ(run({"frames 1", "together", "down 10 10"}), 2);
+    EXPECT_EQ(err_.str(), "line 2: together has no end\n");
+    EXPECT_TRUE(app().log->events.empty());
 }
 
 TEST_F(ScriptConsoleTest, AFailedStepIsReportedAndTheSessionGoesOn) {

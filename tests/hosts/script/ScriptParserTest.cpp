@@ -2,7 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace hosts {
+
+void PrintTo(const ScriptStep& step, std::ostream* os) {
+    *os << "{kind " << static_cast<int>(step.kind) << ", line " << step.line << ", frames "
+        << step.frames << ", touches";
+    for (const engine::TouchPoint& t : step.touches) {
+        *os << ' ' << t.id << '@' << t.location.x << ',' << t.location.y;
+    }
+    *os << ", drag " << step.drag.finger << ' ' << step.drag.from.x << ',' << step.drag.from.y
+        << ' ' << step.drag.to.x << ',' << step.drag.to.y << ' ' << step.drag.moves << ", file '"
+        << step.file << "'}";
+}
+
 namespace {
 
 using Kind = ScriptStep::Kind;
@@ -10,8 +24,14 @@ using Kind = ScriptStep::Kind;
 ScriptStep frames(long n, int line = 1) {
     return ScriptStep::frameCount(n, line);
 }
-ScriptStep touch(Kind kind, float x, float y, int line = 1) {
-    return ScriptStep::touch(kind, {x, y}, line);
+ScriptStep touch(Kind kind, float x, float y, int line = 1, int finger = 0) {
+    return ScriptStep::touch(kind, engine::Point{x, y}, line, finger);
+}
+ScriptStep touches(Kind kind, engine::TouchPoints points, int line = 1) {
+    return ScriptStep::touch(kind, std::move(points), line);
+}
+ScriptStep drag(int finger, engine::Point from, engine::Point to, long moves, int line = 1) {
+    return ScriptStep::dragStep({finger, from, to, moves}, line);
 }
 ScriptStep bare(Kind kind, int line = 1) {
     return ScriptStep::bare(kind, line);
@@ -46,9 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"move -5 400", {touch(Kind::Move, -5, 400)}},
         GoodLine{"up 1e2 3", {touch(Kind::Up, 100, 3)}},
         GoodLine{"tap 7 8", {touch(Kind::Down, 7, 8), frames(1), touch(Kind::Up, 7, 8), frames(1)}},
-        GoodLine{"drag 0 0 20 40 2",
-                 {touch(Kind::Down, 0, 0), touch(Kind::Move, 10, 20), frames(1),
-                  touch(Kind::Move, 20, 40), frames(1), touch(Kind::Up, 20, 40)}},
+        GoodLine{"drag 0 0 20 40 2", {drag(0, {0, 0}, {20, 40}, 2)}},
+        GoodLine{"drag 0 0 80 0", {drag(0, {0, 0}, {80, 0}, 8)}},
+        GoodLine{"finger 3 down 1 2", {touch(Kind::Down, 1, 2, 1, 3)}},
+        GoodLine{"finger 0 up 1 2", {touch(Kind::Up, 1, 2)}},
+        GoodLine{
+            "finger 9 tap 7 8",
+            {touch(Kind::Down, 7, 8, 1, 9), frames(1), touch(Kind::Up, 7, 8, 1, 9), frames(1)}},
+        GoodLine{"finger 2 drag 0 0 20 40 2", {drag(2, {0, 0}, {20, 40}, 2)}},
+        // A together block is one event of its fingers, in their order, from its first line.
+        GoodLine{"together\n  finger 1 move 5 6\n  move 1 2\nend",
+                 {touches(Kind::Move, {{1, {5, 6}}, {0, {1, 2}}})}},
+        GoodLine{
+            "frames 1\ntogether # both\ndown 1 2\n\nfinger 4 down 3 4\nend\ndump",
+            {frames(1), touches(Kind::Down, {{0, {1, 2}}, {4, {3, 4}}}, 2), bare(Kind::Dump, 7)}},
+        GoodLine{"together\nfinger 2 up 1 1\nend", {touch(Kind::Up, 1, 1, 1, 2)}},
         GoodLine{"back", {bare(Kind::Back)}}, GoodLine{"background", {bare(Kind::Background)}},
         GoodLine{"foreground", {bare(Kind::Foreground)}}, GoodLine{"dump", {bare(Kind::Dump)}},
         GoodLine{"quit", {bare(Kind::Quit)}},
@@ -56,17 +88,47 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"  frames\t2   # two frames", {frames(2)}},
         GoodLine{"dump\r", {bare(Kind::Dump)}}));
 
-TEST(ScriptParser, DragMovesEightTimesByDefaultAndEndsAtItsTarget) {
-    ParsedScript script = parseScript("drag 0 0 80 0");
-    ASSERT_EQ(script.errorLine, 0);
-    int moves = 0;
-    for (const ScriptStep& step : script.steps) {
-        moves += step.kind == Kind::Move;
+// A script's memory grows with its length, whatever its lines ask for: 64 KB of the longest
+// drags once took gigabytes before the first step ran.
+TEST(ScriptParser, EveryLineMakesAHandfulOfStepsAtMost) {
+    const std::vector<std::string> heaviest = {"drag 0 0 479 319 10000",
+                                               "finger 9 drag 0 0 1 1 10000",
+                                               "frames 1000000",
+                                               "wait 16666",
+                                               "tap 1 1",
+                                               "finger 1 tap 1 1"};
+    for (const std::string& line : heaviest) {
+        std::string text;
+        int lines = 0;
+        while (text.size() < 64 * 1024) {
+            text += line + '\n';
+            ++lines;
+        }
+        ParsedScript script = parseScript(text);
+        ASSERT_EQ(script.errorLine, 0) << line << ": " << script.error;
+        EXPECT_LE(script.steps.size(), 4u * lines) << line;
     }
-    EXPECT_EQ(moves, 8);
-    EXPECT_EQ(script.steps.front(), touch(Kind::Down, 0, 0));
-    EXPECT_EQ(script.steps.back(), touch(Kind::Up, 80, 0));
-    EXPECT_EQ(script.steps[script.steps.size() - 3], touch(Kind::Move, 80, 0));
+}
+
+TEST(ScriptParser, LinesMayComeOneAtATime) {
+    ScriptParser parser;
+    std::vector<ScriptStep> steps;
+    EXPECT_TRUE(parser.addLine("together", steps));
+    EXPECT_TRUE(parser.addLine("finger 1 down 1 2", steps));
+    EXPECT_TRUE(steps.empty()); // the event is not complete before its end
+    EXPECT_FALSE(parser.finish());
+    EXPECT_EQ(parser.errorLine(), 1);
+    EXPECT_EQ(parser.error(), "together has no end");
+
+    ScriptParser next;
+    EXPECT_TRUE(next.addLine("together", steps));
+    EXPECT_TRUE(next.addLine("finger 1 down 1 2", steps));
+    EXPECT_TRUE(next.addLine("end", steps));
+    EXPECT_EQ(steps, (std::vector<ScriptStep>{touch(Kind::Down, 1, 2, 1, 1)}));
+    EXPECT_FALSE(next.addLine("jump", steps));
+    EXPECT_FALSE(next.addLine("dump", steps)); // nothing more after a wrong line
+    EXPECT_EQ(next.errorLine(), 4);
+    EXPECT_EQ(steps.size(), 1u);
 }
 
 TEST(ScriptParser, StepsKeepTheLineTheyCameFromPastCommentsAndBlankLines) {
@@ -111,7 +173,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"screenshot", 1, "screenshot wants"},
         BadLine{"screenshot a b", 1, "screenshot wants"},
         BadLine{"dump now", 1, "dump takes nothing"},
-        BadLine{"\n\n  quit 1 # late", 3, "quit takes nothing"}));
+        BadLine{"\n\n  quit 1 # late", 3, "quit takes nothing"},
+        BadLine{"finger 10 down 1 2", 1, "finger wants a finger from 0 to 9"},
+        BadLine{"finger -1 down 1 2", 1, "finger wants"}, BadLine{"finger 1", 1, "finger wants"},
+        BadLine{"finger down 1 2", 1, "finger wants"}, BadLine{"finger 1 dump", 1, "finger wants"},
+        BadLine{"finger 1 finger 2 down 1 2", 1, "finger wants"},
+        BadLine{"finger 1 down 1", 1, "down wants two numbers"},
+        BadLine{"together\ndown 1 2", 1, "together has no end"},
+        BadLine{"together\nend", 2, "together holds no touches"},
+        BadLine{"frames 1\nend", 2, "end without together"},
+        BadLine{"together 2", 1, "together takes nothing"},
+        BadLine{"together\ndown 1 2\nend now", 3, "end takes nothing"},
+        BadLine{"together\ntogether", 2, "together inside the together of line 1"},
+        BadLine{"together\ndown 1 2\nframes 1\nend", 3, "only down, move and up"},
+        BadLine{"together\ntap 1 2\nend", 2, "only down, move and up"},
+        BadLine{"together\ndrag 0 0 1 1\nend", 2, "only down, move and up"},
+        BadLine{"together\ndown 1 2\nfinger 1 move 1 2\nend", 3,
+                "one kind: this is move, the first was down"},
+        BadLine{"together\nfinger 2 up 1 2\nfinger 2 up 3 4\nend", 3,
+                "finger 2 is already in this together"},
+        BadLine{"together\nmove 1 2\njump\nend", 3, "unknown command \"jump\""}));
 
 } // namespace
 } // namespace hosts

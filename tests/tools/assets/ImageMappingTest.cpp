@@ -49,7 +49,7 @@ TEST_F(ImageMapping, CardPicturesCarryTheNamesTheGameBuilds) {
     for (TexureType type : {TexureTypeBuild, TexureTypeStack, TexureTypeTrans})
         for (int suit = 0; suit < 4; ++suit)
             for (int value = 1; value <= 13; ++value) {
-                const std::string file = PWKResourceManager::pokerCardFileName(suit, value, type);
+                const std::string file = imageNames::pokerCardFileName(suit, value, type);
                 SCOPED_TRACE(file);
                 const assetgen::Picture* p = findPicture(file);
                 ASSERT_NE(p, nullptr);

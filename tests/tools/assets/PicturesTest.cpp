@@ -43,7 +43,8 @@ TEST(Pictures, CardsAndTheirMasksFitTheirPlaces) {
         EXPECT_EQ(mask->height, place.height);
         for (int suit = 0; suit < 4; ++suit)
             for (int value = 1; value <= 13; ++value) {
-                const assetgen::Picture* face = findPicture(PWKResourceManager::pokerCardFileName(suit, value, place.type));
+                const assetgen::Picture* face =
+                    findPicture(imageNames::pokerCardFileName(suit, value, place.type));
                 ASSERT_NE(face, nullptr);
                 EXPECT_EQ(face->width, place.width);
                 EXPECT_EQ(face->height, place.height);
@@ -77,7 +78,7 @@ Ink inkIn(const Pixels& image, int top, int bottom) {
 TEST(Pictures, ColumnCardsShowRankAndSuitInTheirTopThirtyPixels) {
     for (int suit = 0; suit < 4; ++suit)
         for (int value = 1; value <= 13; ++value) {
-            const std::string file = PWKResourceManager::pokerCardFileName(suit, value, TexureTypeBuild);
+            const std::string file = imageNames::pokerCardFileName(suit, value, TexureTypeBuild);
             SCOPED_TRACE(file);
             Pixels image(file);
             const Ink ink = inkIn(image, 0, 30);
@@ -90,7 +91,7 @@ TEST(Pictures, ColumnCardsShowRankAndSuitInTheirTopThirtyPixels) {
 // Cards are opaque inside (no table shows through) with rounded, transparent corners.
 TEST(Pictures, CardsAreOpaqueWithRoundedCorners) {
     for (TexureType type : {TexureTypeBuild, TexureTypeStack, TexureTypeTrans}) {
-        const std::string file = PWKResourceManager::pokerCardFileName(2, 7, type);
+        const std::string file = imageNames::pokerCardFileName(2, 7, type);
         SCOPED_TRACE(file);
         Pixels image(file);
         EXPECT_EQ(image.at(0, 0).a, 0);

@@ -70,6 +70,58 @@ INSTANTIATE_TEST_SUITE_P(BoardTest, RunMove,
                                          RunCase{4, 3, 4, 8}, RunCase{0, 0, 2, 3},
                                          RunCase{1, 1, 2, 4}, RunCase{2, 2, 2, 4}));
 
+struct GameRunCase {
+    int cellsTaken;
+    int emptyColumns; // the target among them when it is empty
+    bool toEmpty;     // else onto the king the run's queen fits on
+    int count;
+    bool allowed;
+};
+
+class GameRun : public testing::TestWithParam<GameRunCase> {};
+
+// The game carries 1 + empty cells + empty columns at once, the empty target counted: one card
+// more than single cards could carry into the only empty column.
+TEST_P(GameRun, CarriesAsManyCardsAsTheGameAllows) {
+    const GameRunCase c = GetParam();
+    RunCase table{c.cellsTaken, c.emptyColumns, 4, 5};
+    Board board = runTable(table);
+    if (c.toEmpty) {
+        board = Board();
+        for (int value = 12; value > 7; --value) {
+            board.pushOnColumn(0, makeCard(value, value % 2 == 0 ? spade : heart));
+        }
+        for (int column = 1; column < Board::columnCount - c.emptyColumns; ++column) {
+            board.pushOnColumn(column, makeCard(column, club));
+        }
+        for (int cell = 0; cell < c.cellsTaken; ++cell) {
+            board.putInCell(cell, makeCard(cell + 1, diamond));
+        }
+    }
+    const int target = c.toEmpty ? Board::columnCount - 1 : 1;
+    const solver::Move move{{Place::Column, 0}, {Place::Column, target}, c.count};
+    ASSERT_EQ(board.allows(move), c.allowed);
+    if (!c.allowed) {
+        return;
+    }
+    Board expected = board;
+    board.apply(move);
+    EXPECT_EQ(board.column(target).size, (c.toEmpty ? 0 : 1) + c.count);
+    EXPECT_EQ(board.column(0).size, 5 - c.count);
+    // The same run played as the solver writes it: single cards where they can carry it.
+    std::vector<solver::Move> moves;
+    expected.play({move, c.count}, 4, moves);
+    EXPECT_EQ(expected.key(), board.key());
+    EXPECT_EQ(moves.size() == 1, c.count > expected.runCapacity(4, c.toEmpty));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardTest, GameRun,
+    testing::Values(GameRunCase{4, 1, true, 2, true}, GameRunCase{4, 1, true, 3, false},
+                    GameRunCase{3, 1, true, 3, true}, GameRunCase{3, 1, true, 4, false},
+                    GameRunCase{4, 2, true, 3, true}, GameRunCase{0, 0, false, 5, true},
+                    GameRunCase{1, 0, false, 5, false}));
+
 TEST(BoardTest, KeyIgnoresOrderOfColumnsAndCellsAndKeepsTheFoundations) {
     Board board = Board::fromDeal(1);
     std::vector<solver::Move> moves = solver::solve(board).moves;

@@ -3,6 +3,7 @@
 #include "game/play/DealGenerator.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -73,7 +74,39 @@ bool ReplayChecker::put(char place, int card) {
     return false;
 }
 
+bool ReplayChecker::playRun(const std::string& move) {
+    const int count = std::atoi(move.c_str() + 3);
+    if (move[0] < '1' || move[0] > '8' || move[1] < '1' || move[1] > '8' || move[0] == move[1] ||
+        count < 2 || move.substr(3) != std::to_string(count)) {
+        error_ = "not a run move: \"" + move + "\"";
+        return false;
+    }
+    std::vector<int>& source = columns_[move[0] - '1'];
+    std::vector<int>& target = columns_[move[1] - '1'];
+    const auto empty = [](const std::vector<int>& c) { return c.empty(); };
+    const int capacity = 1 + static_cast<int>(std::count(cells_.begin(), cells_.end(), -1)) +
+                         static_cast<int>(std::count_if(columns_.begin(), columns_.end(), empty));
+    const int size = static_cast<int>(source.size());
+    bool sequence = count <= size && count <= capacity;
+    for (int i = size - count + 1; sequence && i < size; ++i) {
+        sequence =
+            value(source[i - 1]) == value(source[i]) + 1 && red(source[i - 1]) != red(source[i]);
+    }
+    const int top = sequence ? source[size - count] : -1;
+    if (!sequence || (!target.empty() &&
+                      (value(target.back()) != value(top) + 1 || red(target.back()) == red(top)))) {
+        error_ = "the game refuses \"" + move + "\"";
+        return false;
+    }
+    target.insert(target.end(), source.end() - count, source.end());
+    source.resize(source.size() - count);
+    return true;
+}
+
 bool ReplayChecker::play(const std::string& move) {
+    if (move.size() > 3 && move[2] == 'x') {
+        return playRun(move);
+    }
     int card = -1;
     if (move.size() != 2 || move[0] == move[1] || !take(move[0], card)) {
         error_ = "no card to move in \"" + move + "\"";

@@ -5,7 +5,9 @@
 #include <vector>
 
 // Plays moves written as "3a", "a8", "5h" on a dealt table by the game's rules, on its own code
-// so that the solver's mistakes cannot hide behind shared ones. A card is its deal number:
+// so that the solver's mistakes cannot hide behind shared ones. "36x3" moves a run of three
+// cards at once, which the game allows up to 1 + empty cells + empty columns, the target
+// column counted. A card is its deal number:
 // suit card % 4 (0 heart, 1 spade, 2 club, 3 diamond), value card / 4 + 1.
 class ReplayChecker {
   public:
@@ -21,6 +23,7 @@ class ReplayChecker {
     const std::string& error() const { return error_; }
 
   private:
+    bool playRun(const std::string& move);
     bool take(char place, int& card);
     bool put(char place, int card);
 

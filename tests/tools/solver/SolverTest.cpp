@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -46,6 +47,24 @@ INSTANTIATE_TEST_SUITE_P(SolverTest, SolvedDeal,
                                          DealCase{0, 4}, DealCase{-1, 4}, DealCase{INT_MIN, 4},
                                          DealCase{INT_MAX, 4}, DealCase{5000, 2}, DealCase{9999, 2},
                                          DealCase{4, 3}, DealCase{6, 7}));
+
+// Both deals are lost with single-card moves only, and won with the run the game lets a player
+// drag into an empty column, which counts towards the run's size.
+TEST(SolverTest, TheGamesOwnRunsWinDealsThatSingleCardsCannot) {
+    for (const int deal : {186216, 495505}) {
+        solver::Limits singleCards;
+        singleCards.gameRuns = false;
+        EXPECT_EQ(solver::solve(Board::fromDeal(deal), singleCards).status, Solution::Unsolvable)
+            << deal;
+        const Solution solution = solver::solve(Board::fromDeal(deal));
+        ASSERT_EQ(solution.status, Solution::Solved) << deal;
+        ReplayChecker replay(deal);
+        ASSERT_TRUE(replay.playAll(written(solution))) << deal << ": " << replay.error();
+        EXPECT_TRUE(replay.won()) << deal;
+        const auto run = [](const solver::Move& move) { return move.count > 1; };
+        EXPECT_TRUE(std::any_of(solution.moves.begin(), solution.moves.end(), run)) << deal;
+    }
+}
 
 // Every reachable position of deal 285 needs a third cell at some point.
 TEST(SolverTest, ProvesDealUnsolvableWithTwoCells) {

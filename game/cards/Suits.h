@@ -1,0 +1,16 @@
+#pragma once
+
+// The four suits as the game numbers them, in the deal, the saved game and the card pictures.
+// The resource generator draws the cards by the same numbers.
+enum Suit { SuitHeart = 0, SuitSpade = 1, SuitClub = 2, SuitDiamond = 3 };
+
+inline constexpr int kSuitCount = 4;
+
+inline bool isKnownSuit(int suit) {
+    return suit >= 0 && suit < kSuitCount;
+}
+
+// Hearts and diamonds are red, spades and clubs black.
+inline bool isRedSuit(int suit) {
+    return suit == SuitHeart || suit == SuitDiamond;
+}
