@@ -79,10 +79,11 @@ bool DrawableRegion::checkCardsMoving() const {
 
 bool DrawableRegion::isCollision(engine::Point p) {
     for (const auto& card : *cardList) {
-        left = std::min(left, card->left());
-        right = std::max(right, card->right());
-        top = std::max(top, card->top());
-        bottom = std::min(bottom, card->bottom());
+        engine::Rect place = card->placeBox();
+        left = std::min(left, place.minX());
+        right = std::max(right, place.maxX());
+        top = std::max(top, place.maxY());
+        bottom = std::min(bottom, place.minY());
     }
     right = std::min(right, static_cast<float>(maxRight));
     bottom = std::max(bottom, static_cast<float>(minBottom));

@@ -28,8 +28,8 @@ public:
     virtual void layout() {}
     bool checkCardsMoving() const;
 
-    // Grows the rectangle over the cards' touch boxes (within maxRight and minBottom), then
-    // tests the point strictly.
+    // Grows the rectangle over the touch boxes of the cards' places (within maxRight and
+    // minBottom), then tests the point strictly.
     bool isCollision(engine::Point p);
 
     bool IsDirty();

@@ -106,6 +106,12 @@ float PokerCard::bottom() const {
     return position.y - currentConfig().getcardHeight() * selectScale / 2;
 }
 
+engine::Rect PokerCard::placeBox() const {
+    float width = right() - left();
+    float height = top() - bottom();
+    return {targetPosition.x - width / 2, targetPosition.y - height / 2, width, height};
+}
+
 bool PokerCard::isCollision(engine::Point p) const {
     return p.x > left() && p.y > bottom() && p.x < right() && p.y < top();
 }

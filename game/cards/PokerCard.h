@@ -40,6 +40,9 @@ public:
     float top() const;
     float bottom() const;
     bool isCollision(engine::Point p) const;
+    // The touch box at the card's place (its target), wherever the card is drawn now: a card
+    // that is dragged or still flying does not stretch its region's touch rectangle.
+    engine::Rect placeBox() const;
 
     // False exactly when other is one value higher than this card.
     bool isNextValue(const PokerCard* other) const;

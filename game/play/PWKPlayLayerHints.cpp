@@ -126,6 +126,8 @@ bool PWKPlayLayer::operateHint() {
         hintTargetIndex = 0;
         operationController->sethasChanged(false);
     }
+    // One hint at a time: the outlines of the previous press go.
+    removeHighlightedCardBg();
     for (const auto& card : *pokerCardList) {
         card->setisDark(true);
         card->setisSelected(false);

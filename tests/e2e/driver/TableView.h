@@ -31,8 +31,8 @@ struct TableView {
     Point regionCentre(int region) const;
     // Where a finger drops a card on the region: on its last card; on an empty region, the
     // centre of its rectangle in `dealt` (the table as dealt). Touch rectangles grow over the
-    // cards that pass through them and never shrink, so only the first ones are the regions'
-    // own places.
+    // places of the cards they have held and never shrink, so only the first ones are the
+    // regions' own places.
     Point dropPoint(int region, const TableView& dealt) const;
     // Where a finger picks the card up, so that the run below it comes along: its centre, or
     // for a column card that the next one covers, the middle of the strip left in sight. Cards

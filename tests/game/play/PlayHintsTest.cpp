@@ -73,6 +73,17 @@ TEST_F(PlayHints, AnAceForAnEmptyFoundationIsOutlinedThere) {
     EXPECT_EQ(darkCards(play), 0);
 }
 
+TEST_F(PlayHints, TheNextHintTakesThePreviousOutlineAway) {
+    PWKPlayLayer& play = dealt();
+    arrange({"KS", "TD AH", "9C 6H", "7C", "KH", "3C", "3D", "JS", "5D", "4S", "8D", "9S"});
+    ASSERT_EQ(play.createHintArray().size(), 2u);
+    play.hintPress(nullptr);
+    EXPECT_EQ(outlineTags(play), std::vector<int>{PWKPlayLayer::foundationOutlineTag});
+    play.hintPress(nullptr);
+    EXPECT_TRUE(outlineTags(play).empty());
+    EXPECT_TRUE(find("6H")->getisSelected());
+}
+
 TEST_F(PlayHints, EmptyPlacesAreOutlinedAllAtOnceAndTheCycleStaysInItsList) {
     PWKPlayLayer& play = dealt();
     arrange({"KS", "TD", "7D", "", "7H", "3C", "3D", "JD", "5D", "", "8D", "4S"});

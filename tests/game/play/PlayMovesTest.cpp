@@ -78,6 +78,19 @@ TEST_F(PlayMoves, ALegalDragCountsOneMoveAndOneSnapshot) {
     EXPECT_FALSE(current().isCardMoving());
 }
 
+// A dragged card is still one of its column's cards while it follows the finger, and that must
+// not stretch its column's touch area: a later drop there would land on that column.
+TEST_F(PlayMoves, ADragLeavesNoTouchAreaBehindIt) {
+    dealt();
+    arrange({"KS", "", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
+    engine::Point belowEmptyColumn{regionPoint(RegionBuild2).x, 60};
+    drag(at("6H"), belowEmptyColumn);
+    ASSERT_EQ(moves(), 0);
+    drag(at("5S"), belowEmptyColumn);
+    EXPECT_EQ(current().getbuildRegionList()[2]->getcardList()->last(), find("6H"))
+        << "the five did not land on the six";
+}
+
 TEST_F(PlayMoves, AnIllegalDropSendsTheCardsBackAndChangesNothing) {
     dealt();
     arrange({"KS", "7D", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
