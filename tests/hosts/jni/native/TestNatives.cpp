@@ -77,7 +77,8 @@ JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_sceneChildren(JN
     engine::Director* director = engine::Director::current();
     if (engine::Scene* scene = director ? director->runningScene() : nullptr) {
         for (const auto& child : scene->children()) {
-            names += (names.empty() ? "" : ",") + hosts::unqualifiedClassName(typeid(*child));
+            const engine::Node& node = *child;
+            names += (names.empty() ? "" : ",") + hosts::unqualifiedClassName(typeid(node));
         }
     }
     return hosts::javaString(env, names);
