@@ -1,7 +1,7 @@
 #include "game/app/PWKSplashLayer.h"
 
 #include "game/resources/ImageNames.h"
-#include "game/screens/PWKMainLayer.h"
+#include "game/app/DealStart.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -30,5 +30,5 @@ engine::RefPtr<engine::Scene> PWKSplashLayer::scene() {
 
 void PWKSplashLayer::runMain(float) {
     unschedule(runMainTimer);
-    engine::Director::current()->replaceScene(PWKMainLayer::scene());
+    engine::Director::current()->replaceScene(sceneAfterSplash());
 }

@@ -53,8 +53,16 @@ bool ScriptRunner::step(const ScriptStep& step, Status* status) {
         return true;
     case Kind::Quit:
         return false;
+    case Kind::Command:
+        return programCommand(step, status);
     }
     return true;
+}
+
+bool ScriptRunner::programCommand(const ScriptStep& step, Status* status) {
+    const ScriptCommands::Command* command = commands_ ? commands_->find(step.command) : nullptr;
+    std::string error = command ? command->run(session_, step.arguments) : "no such command";
+    return error.empty() || refuse(step, step.command + ": " + error, status);
 }
 
 bool ScriptRunner::inForeground(const ScriptStep& step, Status* status) {
