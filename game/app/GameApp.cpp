@@ -88,6 +88,17 @@ void GameApp::applicationWillEnterForeground() {
     showOrCloseAdMob(isNeedShowAdMob, bannerAtBottom);
 }
 
+std::string GameApp::windowTitle() const {
+    engine::Scene* scene = runningScene();
+    bool playing = findChildInRole<PlayScreenRole>(scene) != nullptr ||
+                   findChildInRole<PauseScreenRole>(scene) != nullptr;
+    if (!playing) {
+        return "Tableau";
+    }
+    int deal = PWKResourceManager::defaultResourceManager()->getCurGamePlayNum();
+    return "Tableau \u2014 deal " + std::to_string(deal);
+}
+
 bool GameApp::getisMusicOn() {
     isMusicOn = PWKResourceManager::defaultResourceManager()->getisMusic();
     return isMusicOn;

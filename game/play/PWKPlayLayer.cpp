@@ -44,6 +44,7 @@ PWKPlayLayer::PWKPlayLayer() {
     app().setisNeedShowAdMob(false);
     app().isGamePaused = false;
     setBackKeyEnabled(true);
+    setKeysEnabled(true);
 }
 
 PWKPlayLayer::~PWKPlayLayer() = default;
@@ -255,6 +256,7 @@ void PWKPlayLayer::tick(float dt) {
         updateGameStates();
     }
     clockAnimation();
+    playTypedPlaces();
 }
 
 // A continued game whose saved text gave no usable table: the deal of the current number is

@@ -2,8 +2,9 @@
 
 #include "engine/host/Application.h"
 #include "engine/scene/Director.h"
-#include "hosts/desktop/DesktopWindow.h"
 #include "hosts/common/Letterbox.h"
+#include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/SdlKeyInput.h"
 
 namespace hosts {
 
@@ -43,19 +44,23 @@ void DesktopLoop::run() {
 }
 
 void DesktopLoop::handle(const SDL_Event& event) {
+    WindowRequest request = WindowRequest::None;
+    // Keys and the right button first: the touch input takes every mouse button's event.
+    if (handleKeyEvent(event, director_, input_, &request)) {
+        // A key changes what the screen shows, as a touch does.
+        if (request == WindowRequest::Close) {
+            closed_ = true;
+        } else if (request == WindowRequest::ToggleFullScreen) {
+            window_.toggleFullScreen();
+        }
+        return;
+    }
     if (input_.handle(event, touches_)) {
         return;
     }
     switch (event.type) {
     case SDL_QUIT:
         closed_ = true;
-        break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat &&
-            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-             event.key.keysym.sym == SDLK_AC_BACK)) {
-            director_.backKey();
-        }
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(event.window);
@@ -107,6 +112,10 @@ void DesktopLoop::frame() {
     double dt = pacer_.waitForNextFrame(director_.animationInterval());
     director_.mainLoop(dt);
     if (!director_.hasEnded()) {
+        std::string title = app_.windowTitle();
+        if (!title.empty()) {
+            window_.setTitle(title);
+        }
         draw();
     }
 }

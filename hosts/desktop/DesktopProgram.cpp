@@ -21,9 +21,13 @@ namespace {
 
 constexpr const char* kUsage = "usage: tableau [--window WxH] [--resources DIR] [--data-dir DIR]";
 
-std::unique_ptr<engine::SettingsStore> openStore(const HostOptions& options, std::ostream& err) {
-    std::filesystem::path dir = options.dataDir.value_or(
+std::filesystem::path dataDirectory(const HostOptions& options) {
+    return options.dataDir.value_or(
         desktopDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+}
+
+std::unique_ptr<engine::SettingsStore> openStore(const std::filesystem::path& dir,
+                                                 std::ostream& err) {
     std::string error;
     std::unique_ptr<engine::SettingsStore> store = openSettingsIn(dir, &error);
     if (!error.empty()) {
@@ -39,7 +43,8 @@ int runWindow(DesktopWindow& window, const HostOptions& options, const HostedPro
               std::ostream& err) {
     std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
     warnWithoutResources(resources, err);
-    std::unique_ptr<engine::SettingsStore> store = openStore(options, err);
+    window.setIcon(resources / "icon.png");
+    std::unique_ptr<engine::SettingsStore> store = openStore(dataDirectory(options), err);
     SdlMixerAudio audio;
     DesktopHost host(err, program.hostClassPath);
     auto director = std::make_unique<engine::Director>(options.window);
@@ -51,6 +56,10 @@ int runWindow(DesktopWindow& window, const HostOptions& options, const HostedPro
         return 1;
     }
     DesktopLoop(window, *director, *app).run();
+    // The data folder exists by now unless it cannot be made, which the store said already.
+    if (std::filesystem::is_directory(dataDirectory(options))) {
+        writeWindowPlacement(windowPlacementFile(dataDirectory(options)), window.placement());
+    }
     director.reset();
     app.reset();
     store->flush();
@@ -84,7 +93,9 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
             << "); to run without one: tableau script FILE\n";
         return 1;
     }
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(parsed.options.window, &error);
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(
+        parsed.options.window,
+        readWindowPlacement(windowPlacementFile(dataDirectory(parsed.options))), &error);
     if (!window) {
         err << "tableau: cannot open a GL ES 2 window: " << error << '\n';
         return 1;

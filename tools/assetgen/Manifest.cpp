@@ -14,6 +14,7 @@ template <typename T> void append(std::vector<T>& all, std::vector<T> area) {
 std::vector<Picture> gatherPictures() {
     std::vector<Picture> all;
     append(all, splashPictures());
+    append(all, iconPictures());
     append(all, cardPictures());
     append(all, playPictures());
     append(all, homePictures());

@@ -81,7 +81,7 @@ TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
     EXPECT_FALSE(DesktopWindow::showsWindows(DesktopWindow::videoDriver()));
     // Kept to the end of the process: destroying a window of the offscreen driver leaves the
     // GL driver's allocations behind, which the leak checker would report.
-    static DesktopWindow* window = DesktopWindow::open({800, 480}, &error).release();
+    static DesktopWindow* window = DesktopWindow::open({800, 480}, std::nullopt, &error).release();
     ASSERT_TRUE(window) << error;
 
     std::vector<std::string> notes;
