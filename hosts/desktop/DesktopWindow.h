@@ -49,6 +49,7 @@ public:
 
     // Sets the title when it differs from the one shown.
     void setTitle(const std::string& title);
+    std::string shownTitle() const { return SDL_GetWindowTitle(window_); }
     // The icon from a picture file; a missing or unreadable one leaves SDL's and says so.
     void setIcon(const std::filesystem::path& picture);
     // Full screen on the window's display, or back to the window it was.

@@ -199,13 +199,16 @@ TEST_F(DesktopKeys, ButtonKeysAreRefusedWhileTheButtonStripIsAway) {
     EXPECT_NE(layerIn<PWKPlayLayer>(director().runningScene()), nullptr);
 }
 
+// The window's title names the deal while it is played and paused.
 TEST_F(DesktopKeys, PauseKeysPauseAndEscapeResumes) {
-    dealt();
+    dealt(321);
+    EXPECT_EQ(world.app().windowTitle(), "Tableau \u2014 deal 321");
     for (SDL_Keycode code : {SDLK_p, SDLK_SPACE}) {
         key(code);
         frames(1);
         ASSERT_NE(layerIn<PWKGamePauseLayer>(director().runningScene()), nullptr);
         EXPECT_TRUE(world.app().isGamePaused);
+        EXPECT_EQ(world.app().windowTitle(), "Tableau \u2014 deal 321");
         key(SDLK_ESCAPE);
         frames(1);
         ASSERT_NE(layerIn<PWKPlayLayer>(director().runningScene()), nullptr);
