@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/input/KeyPress.h"
 #include "engine/input/Touch.h"
 
 #include <string>
@@ -20,6 +21,7 @@ struct ScriptStep {
         Up,
         Drag,
         Back,
+        Key,
         Background,
         Foreground,
         Screenshot,
@@ -46,6 +48,8 @@ struct ScriptStep {
     Drag drag;
     // Screenshot: the PNG file to write.
     std::string file;
+    // Key: the key pressed.
+    engine::KeyPress key;
 
     static ScriptStep bare(Kind kind, int line) {
         ScriptStep step;
@@ -74,6 +78,12 @@ struct ScriptStep {
     static ScriptStep screenshot(std::string file, int line) {
         ScriptStep step = bare(Kind::Screenshot, line);
         step.file = std::move(file);
+        return step;
+    }
+
+    static ScriptStep keyStep(engine::KeyPress key, int line) {
+        ScriptStep step = bare(Kind::Key, line);
+        step.key = key;
         return step;
     }
 
