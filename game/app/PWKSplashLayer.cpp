@@ -1,6 +1,6 @@
 #include "game/app/PWKSplashLayer.h"
 
-#include "game/app/MainMenuScene.h"
+#include "game/screens/PWKMainLayer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -29,5 +29,5 @@ engine::RefPtr<engine::Scene> PWKSplashLayer::scene() {
 
 void PWKSplashLayer::runMain(float) {
     unschedule(runMainTimer);
-    engine::Director::current()->replaceScene(mainMenuScene());
+    engine::Director::current()->replaceScene(PWKMainLayer::scene());
 }

@@ -7,6 +7,7 @@
 #include "game/play/DealGenerator.h"
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/screens/PWKHelpLayer.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -121,8 +122,8 @@ void PWKPlayLayer::createRegions() {
         float right = left + config.getstackCardWidth();
         float bottom = 306 - config.getstackCardHeight();
         auto cards = engine::makeRef<CardList>();
-        auto foundation = engine::makeRef<PWKStackRegion>(
-            cards.get(), i + 1, X(left), X(right), X(right), Y(306), Y(bottom), Y(bottom));
+        auto foundation = engine::makeRef<PWKStackRegion>(cards.get(), i + 1, X(left), X(right),
+                                                          X(right), Y(306), Y(bottom), Y(bottom));
         foundation->setoperationRegion(RegionStack1 + i);
         stackCardLists.push_back(cards);
         stackRegionList.push_back(foundation);
@@ -199,7 +200,8 @@ void PWKPlayLayer::dealAll(float dt) {
 }
 
 void PWKPlayLayer::startTick() {
-    schedule(tickTimer, [this](float dt) { tick(dt); }, tickInterval);
+    schedule(
+        tickTimer, [this](float dt) { tick(dt); }, tickInterval);
 }
 
 void PWKPlayLayer::stopTick() {
@@ -309,10 +311,17 @@ void PWKPlayLayer::restartGame() {
     setClockFaceForTime();
 }
 
+// The very first game shows the help's demonstration over the table first.
 void PWKPlayLayer::onEnter() {
     engine::Layer::onEnter();
     isLeaving = false;
     startTick();
+    PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
+    if (resources->getisFirstPlay()) {
+        askForScene(PWKHelpLayer::scene(), true);
+        resources->setisFirstPlay(false);
+        app().setisPrePlay(true);
+    }
 }
 
 void PWKPlayLayer::onExit() {

@@ -80,7 +80,10 @@ engine::RefPtr<engine::Texture> PWKResourceManager::getPokerCardBg() {
 }
 
 std::string PWKResourceManager::getgameThemeName() {
+    return themeName(getgameTheme());
+}
+
+std::string PWKResourceManager::themeName(int theme) {
     static constexpr std::array<const char*, 5> words = {"green", "magenta", "blue", "gray", "red"};
-    int theme = getgameTheme();
     return theme >= 0 && theme < static_cast<int>(words.size()) ? words[theme] : "green";
 }

@@ -47,6 +47,8 @@ public:
     engine::RefPtr<engine::Texture> getPokerCardTexture(int suit, int value, TexureType type);
     engine::RefPtr<engine::Texture> getPokerCardBg();
     std::string getgameThemeName();
+    // The word of a table colour in picture names ("blue"); green for a value outside the five.
+    static std::string themeName(int theme);
 
     static std::string pokerCardFileName(int suit, int value, TexureType type);
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 double centredDesignX(double v) {
     engine::Director* director = engine::Director::current();
     if (!director) {
@@ -9,5 +11,15 @@ double centredDesignX(double v) {
     }
     double w = director->winSize().width;
     double h = director->winSize().height;
-    return v * h * 1.5 / 480 + w * 0.5 - h * 0.75;
+    double unit = std::min(h / 320, w / 480);
+    return w / 2 + (v - 240) * unit;
+}
+
+double centredDesignNarrowing() {
+    engine::Director* director = engine::Director::current();
+    if (!director || director->winSize().height <= 0) {
+        return 1;
+    }
+    double aspect = director->winSize().width / director->winSize().height;
+    return std::min(1.0, aspect / 1.5);
 }

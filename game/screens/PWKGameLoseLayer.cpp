@@ -55,12 +55,12 @@ void PWKGameLoseLayer::initViewWithImage() {
     restartButton = screen_pictures::button(
         "restart_btn_restart_normal", "restart_btn_restart_selected",
         [this](engine::MenuItemImage& sender) { restartGamePress(&sender); });
-    newGameButton = screen_pictures::button(
-        "restart_btn_newgame_normal", "restart_btn_newgame_selected",
-        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
-    continueButton = screen_pictures::button(
-        "restart_btn_continue_normal", "restart_btn_continue_selected",
-        [this](engine::MenuItemImage& sender) { continuePress(&sender); });
+    newGameButton =
+        screen_pictures::button("restart_btn_newgame_normal", "restart_btn_newgame_selected",
+                                [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    continueButton =
+        screen_pictures::button("restart_btn_continue_normal", "restart_btn_continue_selected",
+                                [this](engine::MenuItemImage& sender) { continuePress(&sender); });
     float s = viewScale;
     float centre = size.width / 2;
     float gap = Y(10);

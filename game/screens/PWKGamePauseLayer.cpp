@@ -1,11 +1,11 @@
 #include "game/screens/PWKGamePauseLayer.h"
 
 #include "game/app/GameApp.h"
-#include "game/app/MainMenuScene.h"
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenPictures.h"
 
 #include "engine/scene/Director.h"
@@ -59,15 +59,15 @@ void PWKGamePauseLayer::initViewWithImage() {
     resumeButton = screen_pictures::button(
         "pause_btn_resume_normal", "pause_btn_resume_selected",
         [this](engine::MenuItemImage& sender) { resumeGamePress(&sender); });
-    newGameButton = screen_pictures::button(
-        "pause_btn_newgame_normal", "pause_btn_newgame_selected",
-        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    newGameButton =
+        screen_pictures::button("pause_btn_newgame_normal", "pause_btn_newgame_selected",
+                                [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
     saveExitButton = screen_pictures::button(
         "pause_btn_saveexit_normal", "pause_btn_saveexit_selected",
         [this](engine::MenuItemImage& sender) { saveExitGamePress(&sender); });
-    musicButton = screen_pictures::button(
-        "setting_btn_music_normal", "setting_btn_music_selected",
-        [this](engine::MenuItemImage& sender) { musicPress(&sender); });
+    musicButton =
+        screen_pictures::button("setting_btn_music_normal", "setting_btn_music_selected",
+                                [this](engine::MenuItemImage& sender) { musicPress(&sender); });
     // The switch shows music switched off by its pressed look.
     musicButton->setSelectedLook(!GameApp::shared()->getisMusicOn());
     placeButtons();
@@ -82,8 +82,8 @@ void PWKGamePauseLayer::placeButtons() {
     float resumeHeight = resumeButton->contentSize().height;
     float newGameHeight = newGameButton->contentSize().height;
     float saveExitHeight = saveExitButton->contentSize().height;
-    float resumeY = size.height / 2 + Y(50) + newGameHeight * s / 2 + resumeHeight * s / 2 -
-                    resumeHeight / 2;
+    float resumeY =
+        size.height / 2 + Y(50) + newGameHeight * s / 2 + resumeHeight * s / 2 - resumeHeight / 2;
     float newGameY = resumeY - resumeHeight * s / 2 - Y(7) - newGameHeight * s / 2;
     float saveExitY = newGameY - newGameHeight * s / 2 - Y(7) - saveExitHeight * s / 2;
     resumeButton->setPosition(size.width / 2, resumeY);
@@ -105,15 +105,14 @@ void PWKGamePauseLayer::setupConfirmLayer() {
     panel->setScale(s);
     panel->setPosition(size.width / 2, size.height / 2);
     confirmLayer->addChild(panel, 1);
-    okButton = screen_pictures::button(
-        "newgame_btn_ok_normal", "newgame_btn_ok_selected",
-        [this](engine::MenuItemImage& sender) { newGameOKPress(&sender); });
+    okButton =
+        screen_pictures::button("newgame_btn_ok_normal", "newgame_btn_ok_selected",
+                                [this](engine::MenuItemImage& sender) { newGameOKPress(&sender); });
     cancelButton = screen_pictures::button(
         "newgame_btn_cancel_normal", "newgame_btn_cancel_selected",
         [this](engine::MenuItemImage& sender) { newGameCancelPress(&sender); });
     okButton->setScale(s);
-    okButton->setPosition(size.width / 2 - X(30) - okButton->contentSize().width * s / 2,
-                          Y(120));
+    okButton->setPosition(size.width / 2 - X(30) - okButton->contentSize().width * s / 2, Y(120));
     cancelButton->setScale(s);
     cancelButton->setPosition(size.width / 2 + X(30) + cancelButton->contentSize().width * s / 2,
                               Y(120));
@@ -168,17 +167,21 @@ void PWKGamePauseLayer::newGamePress(engine::MenuItemImage*) {
     setButtonsEnabled(false);
 }
 
-// The abandoned game counts as played unless it already was (a lost game, say); the stored
-// game stays until the new one is saved over it, marked as counted.
+// The abandoned game counts as played when a game was saved as the pause opened and not
+// counted yet (a lost game is); a game paused while it was still being dealt saved nothing and
+// counts nothing, as on the main menu. The stored game stays until the new one is saved over
+// it, marked as counted.
 void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
     if (!startLeaving()) {
         return;
     }
     playButtonClick();
-    if (!records()->getisLastGameCounted()) {
+    std::optional<std::string> saved = records()->loadLastGame();
+    bool hasSavedGame = saved && *saved != "NODATA";
+    if (hasSavedGame && !records()->getisLastGameCounted()) {
         records()->updateGameLoseRecord();
+        records()->setisLastGameCounted(true);
     }
-    records()->setisLastGameCounted(true);
     records()->setCurGamePlayNum(records()->getRandomPlay());
     GameApp* app = GameApp::shared();
     app->getConfig()->setisGameContinue(false);
@@ -211,7 +214,7 @@ void PWKGamePauseLayer::saveExitGamePress(engine::MenuItemImage*) {
     director->purgeCachedData();
     director->popScene();
     app->setisNeedShowAdMob(true);
-    director->replaceScene(mainMenuScene());
+    director->replaceScene(PWKMainLayer::scene());
 }
 
 // Only the stored preference and the look change; the music neither starts nor stops.

@@ -1,12 +1,12 @@
 #include "game/screens/PWKGameWinLayer.h"
 
 #include "game/app/GameApp.h"
-#include "game/app/MainMenuScene.h"
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/CentredDesignX.h"
+#include "game/screens/PWKMainLayer.h"
 #include "game/screens/PlayTimeText.h"
 #include "game/screens/ScreenPictures.h"
 
@@ -62,8 +62,7 @@ engine::RefPtr<engine::Scene> PWKGameWinLayer::scene() {
 }
 
 // Equal counts as a record; with no records yet every win is one.
-bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves,
-                                  int bestTimeMs) {
+bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves, int bestTimeMs) {
     return moves <= leastMoves || timeMs <= bestTimeMs || (leastMoves == 0 && bestTimeMs == 0);
 }
 
@@ -127,8 +126,8 @@ void PWKGameWinLayer::addWinAnimation() {
     winSprite->setPosition(X(640), Y(130));
     addChild(winSprite);
     engine::Size shown = winSprite->contentSize();
-    winSprite->runAction(engine::moveTo(slideInTime, {size.width - shown.width * viewScale / 2,
-                                                      shown.height * viewScale / 2}));
+    winSprite->runAction(engine::moveTo(
+        slideInTime, {size.width - shown.width * viewScale / 2, shown.height * viewScale / 2}));
     std::vector<engine::SpriteFrame> frames;
     for (int digit = 1; digit <= animationFrames; ++digit) {
         std::string name = "gameover_bg_youwin0" + std::to_string(digit) + "_normal";
@@ -143,12 +142,12 @@ void PWKGameWinLayer::addWinAnimation() {
 }
 
 void PWKGameWinLayer::addButtons() {
-    newGameButton = screen_pictures::button(
-        "gameover_btn_newgame_normal", "gameover_btn_newgame_selected",
-        [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
-    menuButton = screen_pictures::button(
-        "gameover_btn_menu_normal", "gameover_btn_menu_selected",
-        [this](engine::MenuItemImage& sender) { menuPress(&sender); });
+    newGameButton =
+        screen_pictures::button("gameover_btn_newgame_normal", "gameover_btn_newgame_selected",
+                                [this](engine::MenuItemImage& sender) { newGamePress(&sender); });
+    menuButton =
+        screen_pictures::button("gameover_btn_menu_normal", "gameover_btn_menu_selected",
+                                [this](engine::MenuItemImage& sender) { menuPress(&sender); });
     rateButton = screen_pictures::button(
         "homepage_btn_gameoverrate_normal", "homepage_btn_gameoverrate_selected",
         [this](engine::MenuItemImage& sender) { rateUsPress(&sender); });
@@ -191,7 +190,7 @@ void PWKGameWinLayer::menuPress(engine::MenuItemImage*) {
         app->getSound()->playSoundBtnClick();
         app->playBackgroundSound();
     }
-    engine::Director::current()->replaceScene(mainMenuScene());
+    engine::Director::current()->replaceScene(PWKMainLayer::scene());
     app->setisNeedShowAdMob(true);
 }
 

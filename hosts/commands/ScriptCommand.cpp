@@ -3,6 +3,7 @@
 #include "game/app/GameApp.h"
 #include "game/app/HostBridge.h"
 #include "game/resources/StoreKeys.h"
+#include "hosts/commands/SettingScreenDump.h"
 #include "hosts/script/ScriptProgram.h"
 #include "hosts/script/ScriptSession.h"
 #include "hosts/script/SettingsDump.h"
@@ -31,6 +32,7 @@ void addGameFields(hosts::ScriptSession& session) {
     }
     session.dump().add("settings",
                        [&session, keys] { return hosts::settingsDump(session.store(), keys); });
+    addSettingScreenFields(session);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void paintBackground(cairo_t* cr, int w, int h) {
     tagline.size = 18;
     tagline.colour = palette::cream;
     tagline.shadow = 1.5;
-    drawText(cr, "Free cell patience", menuX(100), 212, menuX(380) - menuX(100), 26, tagline);
+    drawText(cr, "Eight columns, four cells", menuX(100), 212, menuX(380) - menuX(100), 26, tagline);
 }
 
 ButtonIcon gearIcon() {

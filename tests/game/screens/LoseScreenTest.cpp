@@ -3,6 +3,7 @@
 #include "game/play/PWKPlayLayer.h"
 #include "game/screens/PWKGameLoseLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -123,12 +124,15 @@ TEST_F(LoseScreenTest, PlayingOnTakesTheLossBackButNeverBelowZero) {
 TEST_F(LoseScreenTest, OnlyTheFirstChoiceCounts) {
     losePanel(5);
     tap(panel->getcontinueButton());
+    EXPECT_EQ(sounds(), click);
+    // The panel is gone: these land on the table, whose cards may answer, but no button does.
     tap(panel->getcontinueButton());
     tap(panel->getnewGameButton());
     tap(panel->getrestartButton());
     panel->continuePress(nullptr);
     panel->restartGamePress(nullptr);
-    EXPECT_EQ(sounds(), click);
+    std::vector<std::string> later = sounds();
+    EXPECT_EQ(std::count(later.begin(), later.end(), click.front()), 0);
     EXPECT_EQ(records()->getgameScorePlayCount(), 4);
     EXPECT_TRUE(app().getisLoseContinue());
     engine::Scene* scene = director().runningScene();

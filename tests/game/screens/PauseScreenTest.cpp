@@ -2,6 +2,7 @@
 
 #include "game/play/PWKPlayLayer.h"
 #include "game/screens/PWKGamePauseLayer.h"
+#include "game/screens/PWKMainLayer.h"
 
 #include "engine/scene/Layer.h"
 
@@ -28,8 +29,8 @@ protected:
         return screen;
     }
     std::vector<engine::MenuItemImage*> fourButtons(PWKGamePauseLayer* screen) {
-        return {screen->getresumeButton(), screen->getnewGameButton(),
-                screen->getsaveExitButton(), screen->getmusicButton()};
+        return {screen->getresumeButton(), screen->getnewGameButton(), screen->getsaveExitButton(),
+                screen->getmusicButton()};
     }
     engine::Scene* table = nullptr;
 };
@@ -171,13 +172,31 @@ TEST_F(PauseScreenTest, NewGameOkCountsTheAbandonedGameOnceAndDealsARandomDeal) 
         EXPECT_EQ(records()->loadLastGame(), "the stored table");
         EXPECT_EQ(world.store().getInt("game_current_play_num", 0), expected);
         EXPECT_FALSE(app().getConfig()->getisGameContinue());
-        EXPECT_EQ(hostCalls(), std::vector<std::string>{"setAdmobGone"});
+        // The pause screen hides the banner, and so does the new table as it is made.
+        EXPECT_EQ(hostCalls(), (std::vector<std::string>{"setAdmobGone", "setAdmobGone"}));
         EXPECT_FALSE(app().getisNeedShowAdMob());
         frame();
         engine::Scene* now = director().runningScene();
         EXPECT_NE(now, table);
         EXPECT_NE(findIn<PWKPlayLayer>(now), nullptr);
         EXPECT_EQ(findIn<PWKGamePauseLayer>(now), nullptr);
+    }
+}
+
+// A game paused while it was still being dealt saved "NODATA": nothing was played to count,
+// as on the main menu and the deal selection.
+TEST_F(PauseScreenTest, NewGameOkCountsNothingWithoutASavedGame) {
+    for (const char* saved : {"", "NODATA"}) {
+        SCOPED_TRACE(*saved ? saved : "never saved");
+        world.store().setInt("game_scores_play_count", 4);
+        world.store().setString("game_data", *saved ? saved : "0");
+        world.store().setBool("game_data_counted", false);
+        PWKGamePauseLayer* screen = pause();
+        tap(screen->getnewGameButton());
+        tap(screen->getokButton());
+        EXPECT_EQ(records()->getgameScorePlayCount(), 4);
+        frame();
+        EXPECT_NE(findIn<PWKPlayLayer>(director().runningScene()), nullptr);
     }
 }
 
@@ -192,7 +211,8 @@ TEST_F(PauseScreenTest, SaveAndExitGoesToTheMainMenuKeepingTheStoredGame) {
         app().setisNeedShowAdMob(false);
         forgetEvents();
         tap(screen->getsaveExitButton());
-        EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg",
+        // The menu music starts here, and again as the main menu is made.
+        EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg", "background.ogg",
                                                               "background.ogg"})
                                   : silence);
         EXPECT_EQ(purged, 1);
@@ -202,6 +222,7 @@ TEST_F(PauseScreenTest, SaveAndExitGoesToTheMainMenuKeepingTheStoredGame) {
         EXPECT_NE(now, table);
         EXPECT_EQ(findIn<PWKGamePauseLayer>(now), nullptr);
         EXPECT_EQ(findIn<PWKPlayLayer>(now), nullptr);
+        EXPECT_NE(findIn<PWKMainLayer>(now), nullptr);
         EXPECT_EQ(records()->loadLastGame(), "the stored table");
         EXPECT_FALSE(records()->getisLastGameCounted());
     }

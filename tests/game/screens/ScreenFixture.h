@@ -20,6 +20,9 @@ public:
     explicit ScreenFixture(engine::Size window = {480, 320}) : world(window) {
         // The real pictures: positions follow their sizes.
         engine::FileUtils::setResourceDirectory(TABLEAU_RESOURCE_DIR);
+        // A player who has seen the help and played before; the first start's tests say so.
+        world.store().setBool("is_show_help", true);
+        world.store().setBool("game_first_play", false);
         world.app();
         world.driver().runFrames(1);
         forgetEvents();

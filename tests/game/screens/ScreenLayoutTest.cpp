@@ -1,4 +1,4 @@
-// The three screens laid out on windows from 4:3 to 20:9: every button lies inside the
+// The screens laid out on windows from 4:3 to 20:9: every button lies inside the
 // window and no two buttons that can be pressed together overlap. Each screen is also drawn
 // offscreen, and every button must show where it stands; with TABLEAU_SCREEN_PNG_DIR set the
 // pictures are written there for a person to look at.
@@ -9,6 +9,10 @@
 #include "game/screens/PWKGameLoseLayer.h"
 #include "game/screens/PWKGamePauseLayer.h"
 #include "game/screens/PWKGameWinLayer.h"
+#include "game/screens/PWKHelpLayer.h"
+#include "game/screens/PWKMainLayer.h"
+#include "game/screens/PWKSelectGameLayer.h"
+#include "game/screens/PWKSettingLayer.h"
 
 #include "hosts/script/Screenshotter.h"
 
@@ -30,7 +34,7 @@ struct Window {
 };
 
 const Window windows[] = {
-    {"480x320", {480, 320}}, {"800x480", {800, 480}},  {"640x480", {640, 480}},
+    {"480x320", {480, 320}}, {"800x480", {800, 480}}, {"640x480", {640, 480}},
     {"854x480", {854, 480}}, {"960x480", {960, 480}}, {"1067x480", {1067, 480}},
 };
 
@@ -42,8 +46,7 @@ engine::Rect worldRect(const engine::Node* node) {
 }
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() &&
-           b.minY() < a.maxY();
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
 // One screen as it is shown, and the groups of buttons that are live together.
@@ -61,8 +64,8 @@ public:
         app().setplayTime(425'000);
         auto* screen = show<PWKGameWinLayer>(PWKGameWinLayer::scene());
         world.driver().runSeconds(2.6);
-        return {"win", {{screen->getnewGameButton(), screen->getmenuButton(),
-                         screen->getrateButton()}}};
+        return {"win",
+                {{screen->getnewGameButton(), screen->getmenuButton(), screen->getrateButton()}}};
     }
     Shown lose() {
         auto* play = show<PWKPlayLayer>(PWKPlayLayer::scene());
@@ -70,18 +73,62 @@ public:
         auto panel = PWKGameLoseLayer::create();
         play->addChild(panel, PWKPlayLayer::loseLayerZOrder);
         frame();
-        return {"lose", {{panel->getrestartButton(), panel->getnewGameButton(),
-                          panel->getcontinueButton()}}};
+        return {
+            "lose",
+            {{panel->getrestartButton(), panel->getnewGameButton(), panel->getcontinueButton()}}};
     }
     Shown pause(bool confirming) {
         auto* screen = show<PWKGamePauseLayer>(PWKGamePauseLayer::scene());
         if (!confirming) {
-            return {"pause", {{screen->getresumeButton(), screen->getnewGameButton(),
-                               screen->getsaveExitButton(), screen->getmusicButton()}}};
+            return {"pause",
+                    {{screen->getresumeButton(), screen->getnewGameButton(),
+                      screen->getsaveExitButton(), screen->getmusicButton()}}};
         }
         screen->newGamePress(nullptr);
         frame();
         return {"confirm", {{screen->getokButton(), screen->getcancelButton()}}};
+    }
+    // The bottom row's neighbours overlap by 20 design units where their pictures are clear,
+    // and the row's clear margins reach over More and Settings (whose faces win there, as
+    // the main menu's tests show); each is checked against the buttons it stays apart from.
+    Shown mainMenu(bool resetting) {
+        records()->saveLastGame(std::string("a table"));
+        auto* s = show<PWKMainLayer>(PWKMainLayer::scene());
+        if (resetting) {
+            s->resetPress(nullptr);
+            frame();
+            return {"reset", {{s->getresetOKButton(), s->getresetCancelButton()}}};
+        }
+        return {"menu",
+                {{s->getselectGameButton(), s->getcontinueButton(), s->getresetButton(),
+                  s->getrateButton(), s->gethelpButton()},
+                 {s->getnewGameButton(), s->getresetButton(), s->getrateButton(),
+                  s->getmoreButton(), s->getsettingButton(), s->gethelpButton()}}};
+    }
+    Shown selectGame() {
+        auto* s = show<PWKSelectGameLayer>(PWKSelectGameLayer::scene());
+        std::vector<engine::MenuItemImage*> all = {s->getstartButton(), s->getrandomButton(),
+                                                   s->geteasyButton(), s->getclearButton(),
+                                                   s->getbackButton()};
+        for (int digit = 0; digit < 10; ++digit) {
+            all.push_back(s->getdigitButton(digit));
+        }
+        return {"select", {all}};
+    }
+    Shown settings() {
+        auto* s = show<PWKSettingLayer>(PWKSettingLayer::scene());
+        world.driver().runSeconds(1.6);
+        return {"settings", {{s->getmusicButton(), s->getbackButton()}}};
+    }
+    Shown helpPages(bool firstShowing) {
+        world.store().setBool("is_show_help", !firstShowing);
+        auto* s = show<PWKHelpLayer>(PWKHelpLayer::scene());
+        if (!firstShowing) {
+            world.driver().touchDown({1, 1});
+            world.driver().touchUp({1, 1});
+            frame();
+        }
+        return {firstShowing ? "help-skip" : "help-back", {{s->getmenuButton()}}};
     }
 };
 
@@ -93,6 +140,12 @@ const std::vector<Build>& screens() {
         [](ScreenOnWindow& w) { return w.lose(); },
         [](ScreenOnWindow& w) { return w.pause(false); },
         [](ScreenOnWindow& w) { return w.pause(true); },
+        [](ScreenOnWindow& w) { return w.mainMenu(false); },
+        [](ScreenOnWindow& w) { return w.mainMenu(true); },
+        [](ScreenOnWindow& w) { return w.selectGame(); },
+        [](ScreenOnWindow& w) { return w.settings(); },
+        [](ScreenOnWindow& w) { return w.helpPages(true); },
+        [](ScreenOnWindow& w) { return w.helpPages(false); },
     };
     return all;
 }

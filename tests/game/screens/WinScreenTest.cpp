@@ -1,9 +1,9 @@
 #include "tests/game/screens/ScreenFixture.h"
 
-#include "game/app/MainMenuScene.h"
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/screens/PWKGameWinLayer.h"
+#include "game/screens/PWKMainLayer.h"
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -117,8 +117,8 @@ TEST_F(WinScreenTest, HidesTheBannerAndPlaysTheWinSoundOnlyWithMusicOn) {
         win(50, 100'000);
         EXPECT_EQ(hostCalls(), std::vector<std::string>{"setAdmobGone"});
         EXPECT_FALSE(app().getisNeedShowAdMob());
-        EXPECT_EQ(sounds(), music ? std::vector<std::string>{"win.ogg"}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(sounds(),
+                  music ? std::vector<std::string>{"win.ogg"} : std::vector<std::string>{});
     }
 }
 
@@ -167,12 +167,14 @@ TEST_F(WinScreenTest, MenuAndTheBackKeyGoToTheMainMenuWithItsMusic) {
                 tap(screen->getmenuButton());
             }
             EXPECT_TRUE(app().getisNeedShowAdMob());
-            EXPECT_EQ(sounds(), music ? (std::vector<std::string>{"button_click.ogg",
-                                                                  "background.ogg"})
+            // The menu music starts here, and again as the main menu is made.
+            EXPECT_EQ(sounds(), music ? (std::vector<std::string>{
+                                            "button_click.ogg", "background.ogg", "background.ogg"})
                                       : std::vector<std::string>{});
             frame();
             EXPECT_NE(director().runningScene(), shown);
             EXPECT_EQ(findIn<PWKGameWinLayer>(director().runningScene()), nullptr);
+            EXPECT_NE(findIn<PWKMainLayer>(director().runningScene()), nullptr);
         }
     }
 }
@@ -200,8 +202,10 @@ TEST_F(WinScreenTest, AfterOneButtonAskedForAnotherSceneTheRestWait) {
     tap(screen->getmenuButton());
     world.driver().backKey();
     tap(screen->getrateButton());
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"button_click.ogg", "background.ogg"}));
-    EXPECT_TRUE(hostCalls().empty());
+    EXPECT_EQ(sounds(),
+              (std::vector<std::string>{"button_click.ogg", "background.ogg", "background.ogg"}));
+    // Only the one main menu made, showing its banner; no rating.
+    EXPECT_EQ(hostCalls(), std::vector<std::string>{"setAdmobBottom"});
     frame();
     EXPECT_EQ(findIn<PWKGameWinLayer>(director().runningScene()), nullptr);
 }

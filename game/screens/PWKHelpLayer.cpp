@@ -1,0 +1,198 @@
+#include "game/screens/PWKHelpLayer.h"
+
+#include "game/app/GameApp.h"
+#include "game/config/PosUtil.h"
+#include "game/resources/PWKResourceManager.h"
+#include "game/screens/ButtonClick.h"
+#include "game/screens/PWKMainLayer.h"
+#include "game/screens/ScreenPictures.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+
+#include <array>
+
+namespace {
+
+constexpr engine::Point bannerAtBottom{80, 270};
+
+engine::Size window() {
+    return engine::Director::current()->winSize();
+}
+float X(float v) {
+    return PosUtil::sharePosutil()->getNewX(v);
+}
+float Y(float v) {
+    return PosUtil::sharePosutil()->getNewY(v);
+}
+PWKResourceManager* records() {
+    return PWKResourceManager::defaultResourceManager();
+}
+
+} // namespace
+
+PWKHelpLayer::PWKHelpLayer() {
+    initViewWithImage();
+    setBackKeyEnabled(true);
+}
+
+PWKHelpLayer::~PWKHelpLayer() = default;
+
+engine::RefPtr<engine::Scene> PWKHelpLayer::scene() {
+    auto scene = engine::makeRef<engine::Scene>();
+    scene->addChild(create());
+    return scene;
+}
+
+engine::RefPtr<PWKHelpLayer> PWKHelpLayer::create() {
+    return engine::makeRef<PWKHelpLayer>();
+}
+
+void PWKHelpLayer::initViewWithImage() {
+    GameApp* app = GameApp::shared();
+    if (!records()->getisShowHelp()) {
+        initHelpDisplayWithImage();
+        app->showOrCloseAdMob(true, bannerAtBottom);
+        return;
+    }
+    initTipViewWithImage();
+    app->setisNeedShowAdMob(false);
+    app->showOrCloseAdMob(false, bannerAtBottom);
+}
+
+void PWKHelpLayer::initTipViewWithImage() {
+    setTouchEnabled(true);
+    engine::Size size = window();
+    demoSprite = screen_pictures::sprite("help_bg_demo_normal");
+    engine::Size picture = demoSprite->contentSize();
+    demoSprite->setPosition(size.width / 2, size.height / 2);
+    if (picture.width > 0 && picture.height > 0) {
+        demoSprite->setScaleX(size.width / picture.width);
+        demoSprite->setScaleY(size.height / picture.height);
+    }
+    addChild(demoSprite, 1);
+    GameApp::shared()->showOrCloseAdMob(false, bannerAtBottom);
+}
+
+void PWKHelpLayer::touchesBegan(const engine::TouchSet& touches) {
+    if (!demoSprite || touches.empty() || leaving.isTaken()) {
+        return;
+    }
+    removeChild(demoSprite.get());
+    demoSprite = nullptr;
+    GameApp* app = GameApp::shared();
+    if (app->getisPrePlay()) {
+        returnToGame();
+        return;
+    }
+    setTouchEnabled(false);
+    initHelpDisplayWithImage();
+    app->setisNeedShowAdMob(true);
+    app->showOrCloseAdMob(true, bannerAtBottom);
+}
+
+// Pushed over the first game: popping goes back to that game, which is the one to be saved.
+void PWKHelpLayer::returnToGame() {
+    if (!leaving.take()) {
+        return;
+    }
+    engine::Director::current()->popScene();
+    GameApp::shared()->setisPrePlay(false);
+}
+
+void PWKHelpLayer::initHelpDisplayWithImage() {
+    engine::Size size = window();
+    auto background = screen_pictures::sprite("help_bg_desk_normal");
+    float height = background->contentSize().height;
+    viewScale = height > 0 ? size.height / height : 1;
+    background->setScale(viewScale);
+    background->setPosition(size.width / 2, size.height / 2);
+    addChild(background);
+    bool firstShowing = !records()->getisShowHelp();
+    addMenuButton(firstShowing);
+
+    engine::RefPtr<engine::Layer> pages = pagesNode();
+    float total = pages->contentSize().height;
+    scrollLayer = engine::makeRef<ScrollLayer>(
+        engine::Rect(0, size.height / 2 - X(20), size.width, size.height / 2 + Y(20)));
+    pages->setPosition(0, total / 2 + Y(50));
+    scrollLayer->getContentLayer()->addChild(pages);
+    scrollLayer->setContentLayerSize({size.width, total});
+    engine::ColourLayer* content = scrollLayer->getContentLayer();
+    content->setColour({255, 255, 255});
+    content->setOpacity(0);
+    scrollLayer->setLockHorizontal(true);
+    scrollLayer->setShowsHorizontalScrollIndicator(false);
+    scrollLayer->setShowsVerticalScrollIndicator(true);
+    addChild(scrollLayer, 0);
+    GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
+}
+
+// On the first showing the skip button stands bottom right, and from then on every help opens
+// on the demonstration with the back button bottom left.
+void PWKHelpLayer::addMenuButton(bool firstShowing) {
+    float s = viewScale;
+    auto handler = [this](engine::MenuItemImage& sender) { menuPress(&sender); };
+    if (firstShowing) {
+        menuButton =
+            screen_pictures::button("help_btn_skip_normal", "help_btn_skip_selected", handler);
+        engine::Size own = menuButton->contentSize();
+        menuButton->setPosition(X(462) - own.width * s / 2, Y(14) + own.height * s / 2);
+        records()->setisShowHelp(true);
+    } else {
+        menuButton = screen_pictures::button("selectedgame_btn_back_normal",
+                                             "selectedgame_btn_back_selected", handler);
+        engine::Size own = menuButton->contentSize();
+        menuButton->setPosition(X(18) + own.width * s / 2, Y(14) + own.height * s / 2);
+    }
+    menuButton->setScale(s);
+    addChild(engine::Menu::create({menuButton}), 1);
+}
+
+// The six pages in a column from the top, 8 design units apart, except that page 4 joins
+// page 3 with no gap.
+engine::RefPtr<engine::Layer> PWKHelpLayer::pagesNode() {
+    engine::Size size = window();
+    float s = viewScale;
+    auto node = engine::makeRef<engine::Layer>();
+    node->setContentSize(size);
+    float y = size.height;
+    float previousHalf = 0;
+    float heights = 0;
+    for (int page = 1; page <= pageCount; ++page) {
+        auto texture = screen_pictures::texture("help_bg_words" + std::to_string(page) + "_normal");
+        auto sprite =
+            texture ? engine::makeRef<engine::Sprite>(texture) : engine::makeRef<engine::Sprite>();
+        float h = sprite->contentSize().height;
+        heights += h;
+        float gap = page == 4 ? 0 : Y(8);
+        y = y - previousHalf - h * s / 2 - gap;
+        sprite->setScale(s);
+        sprite->setPosition(size.width / 2, y);
+        node->addChild(sprite);
+        previousHalf = h * s / 2;
+    }
+    node->setContentSize({size.width, heights * s + Y(60)});
+    return node;
+}
+
+void PWKHelpLayer::menuPress(engine::MenuItemImage*) {
+    if (!leaving.take()) {
+        return;
+    }
+    playButtonClick();
+    engine::Director::current()->replaceScene(PWKMainLayer::scene());
+}
+
+// Over the first game the back key does what a touch on the demonstration does: a help that
+// replaced itself with the main menu would leave that game below, to be saved over the real
+// saved game later.
+void PWKHelpLayer::backKeyPressed() {
+    if (demoSprite && GameApp::shared()->getisPrePlay()) {
+        removeChild(demoSprite.get());
+        demoSprite = nullptr;
+        returnToGame();
+        return;
+    }
+    menuPress(nullptr);
+}
