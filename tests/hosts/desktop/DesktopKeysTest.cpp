@@ -7,6 +7,9 @@
 
 #include "game/screens/PWKGamePauseLayer.h"
 #include "game/screens/PWKGameWinLayer.h"
+#include "game/screens/PWKHelpLayer.h"
+#include "game/screens/PWKMainLayer.h"
+#include "game/screens/PWKSelectGameLayer.h"
 #include "tools/solver/Solver.h"
 
 #include <algorithm>
@@ -252,6 +255,88 @@ TEST_F(DesktopKeys, KeysHeldDownRepeatOnlyWhereTheyScroll) {
     EXPECT_EQ(windowRequestOf(keyDown(SDLK_RETURN, KMOD_LALT).key),
               WindowRequest::ToggleFullScreen);
     EXPECT_EQ(windowRequestOf(keyDown(SDLK_q).key), WindowRequest::None);
+}
+
+// The keypad's own rules: the first digit replaces the number shown, Backspace is Clear,
+// Enter is Start, which a zero leaves disabled; Escape is the back key.
+TEST_F(DesktopKeys, TheDealSelectionTakesDigitsBackspaceAndEnterAsItsButtons) {
+    struct Case {
+        std::vector<SDL_Keycode> keys;
+        int shown;
+    };
+    const Case cases[] = {
+        {{SDLK_7}, 7},
+        {{SDLK_BACKSPACE}, 1234},
+        {{SDLK_4, SDLK_KP_2, SDLK_BACKSPACE, SDLK_5}, 45},
+        {{SDLK_0, SDLK_RETURN}, 0},
+    };
+    for (const Case& c : cases) {
+        resources()->setCurGamePlayNum(12345);
+        director().replaceScene(PWKSelectGameLayer::scene());
+        frames(1);
+        auto* select = layerIn<PWKSelectGameLayer>(director().runningScene());
+        ASSERT_NE(select, nullptr);
+        for (SDL_Keycode code : c.keys) {
+            key(code);
+        }
+        EXPECT_EQ(select->getnumber(), c.shown);
+        EXPECT_EQ(layerIn<PWKSelectGameLayer>(director().runningScene()), select)
+            << "Backspace is no back key here, and Enter on 0 starts nothing";
+    }
+    for (SDL_Keycode code : {SDLK_9, SDLK_KP_ENTER}) {
+        key(code);
+    }
+    frames(1);
+    ASSERT_NE(layerIn<PWKPlayLayer>(director().runningScene()), nullptr);
+    EXPECT_EQ(resources()->getCurGamePlayNum(), 9);
+
+    director().replaceScene(PWKSelectGameLayer::scene());
+    frames(1);
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_NE(layerIn<PWKMainLayer>(director().runningScene()), nullptr);
+}
+
+TEST_F(DesktopKeys, TheHelpPagesScrollByArrowsPagesAndTheWheelAndSpringBack) {
+    resources()->setisShowHelp(false);
+    director().replaceScene(PWKHelpLayer::scene());
+    frames(1);
+    auto* help = layerIn<PWKHelpLayer>(director().runningScene());
+    ASSERT_NE(help, nullptr);
+    ScrollLayer* pages = help->getscrollLayer();
+    ASSERT_NE(pages, nullptr);
+    auto top = [&] { return pages->getContentLayer()->position().y; };
+    const float start = top();
+    const float page = pages->contentSize().height - ScrollLayer::lineStep;
+
+    key(SDLK_DOWN);
+    EXPECT_FLOAT_EQ(top(), start + ScrollLayer::lineStep);
+    key(SDLK_PAGEDOWN);
+    EXPECT_FLOAT_EQ(top(), start + ScrollLayer::lineStep + page);
+    send(keyDown(SDLK_PAGEUP, KMOD_NONE, true));
+    EXPECT_FLOAT_EQ(top(), start + ScrollLayer::lineStep) << "a held Page key repeats";
+    key(SDLK_UP);
+    key(SDLK_UP);
+    EXPECT_LT(top(), start) << "past the top, for now";
+    world.driver().runSeconds(0.35);
+    EXPECT_FLOAT_EQ(top(), start) << "sprung back";
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2;
+    wheel.wheel.mouseX = 240;
+    wheel.wheel.mouseY = 100;
+    send(wheel);
+    EXPECT_FLOAT_EQ(top(), start + 2 * ScrollLayer::lineStep) << "towards the user: down the pages";
+    wheel.wheel.mouseY = 310;
+    send(wheel);
+    EXPECT_FLOAT_EQ(top(), start + 2 * ScrollLayer::lineStep) << "the pointer is off the view";
+    for (int i = 0; i < 200; ++i) {
+        key(SDLK_PAGEDOWN);
+    }
+    world.driver().runSeconds(0.35);
+    const float bottom = pages->getContentLayer()->contentSize().height;
+    EXPECT_FLOAT_EQ(top(), bottom) << "held at the last page";
 }
 
 // The solver's own moves, typed one after the other, win the deal.
