@@ -1,4 +1,5 @@
 #include "hosts/commands/Commands.h"
+#include "hosts/commands/Usage.h"
 
 #include "game/app/GameApp.h"
 #include "game/app/HostBridge.h"
@@ -38,6 +39,10 @@ void addGameFields(hosts::ScriptSession& session) {
 } // namespace
 
 int runScript(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h")) {
+        std::cout << scriptReference();
+        return 0;
+    }
     return hosts::runScriptProgram(args,
                                    {[] { return std::make_unique<GameApp>(); }, hostClassPath()},
                                    addGameFields, std::cout, std::cerr);

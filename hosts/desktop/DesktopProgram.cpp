@@ -78,7 +78,7 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
             << (parsed.error.empty() ? "unknown command " + parsed.options.positional.front()
                                      : parsed.error)
             << "\n"
-            << kUsage << "\n       tableau script FILE | deal N | solve N\n";
+            << kUsage << "\n       tableau script FILE | deal N | solve N | --help\n";
         return 2;
     }
     std::string error;
