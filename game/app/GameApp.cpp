@@ -96,7 +96,7 @@ std::string GameApp::windowTitle() const {
         return "Tableau";
     }
     int deal = PWKResourceManager::defaultResourceManager()->getCurGamePlayNum();
-    return "Tableau \u2014 deal " + std::to_string(deal);
+    return "Tableau - deal " + std::to_string(deal);
 }
 
 bool GameApp::getisMusicOn() {

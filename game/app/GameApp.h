@@ -24,7 +24,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    // "Tableau", and the deal's number while it is played or paused: "Tableau — deal 123".
+    // "Tableau", and the deal's number while it is played or paused: "Tableau - deal 123".
     std::string windowTitle() const override;
 
     // Both nullptr-free once launched (the sound from construction on).

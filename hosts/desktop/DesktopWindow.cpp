@@ -154,6 +154,12 @@ void DesktopWindow::toggleFullScreen() {
     }
     if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Log::warning("desktop: full screen could not be changed: ", SDL_GetError());
+        return;
+    }
+    // Without a window manager nobody else gives the window its old frame back.
+    if (leaving) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     }
 }
 

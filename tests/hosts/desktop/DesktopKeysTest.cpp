@@ -205,13 +205,13 @@ TEST_F(DesktopKeys, ButtonKeysAreRefusedWhileTheButtonStripIsAway) {
 // The window's title names the deal while it is played and paused.
 TEST_F(DesktopKeys, PauseKeysPauseAndEscapeResumes) {
     dealt(321);
-    EXPECT_EQ(world.app().windowTitle(), "Tableau \u2014 deal 321");
+    EXPECT_EQ(world.app().windowTitle(), "Tableau - deal 321");
     for (SDL_Keycode code : {SDLK_p, SDLK_SPACE}) {
         key(code);
         frames(1);
         ASSERT_NE(layerIn<PWKGamePauseLayer>(director().runningScene()), nullptr);
         EXPECT_TRUE(world.app().isGamePaused);
-        EXPECT_EQ(world.app().windowTitle(), "Tableau \u2014 deal 321");
+        EXPECT_EQ(world.app().windowTitle(), "Tableau - deal 321");
         key(SDLK_ESCAPE);
         frames(1);
         ASSERT_NE(layerIn<PWKPlayLayer>(director().runningScene()), nullptr);

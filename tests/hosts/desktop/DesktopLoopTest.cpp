@@ -37,7 +37,7 @@ public:
 
 class JournalApp : public engine::Application {
 public:
-    std::string windowTitle() const override { return "Tableau \u2014 deal 7"; }
+    std::string windowTitle() const override { return "Tableau - deal 7"; }
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override { journal->push_back("background"); }
     void applicationWillEnterForeground() override { journal->push_back("foreground"); }
@@ -168,7 +168,7 @@ TEST(DesktopLoop, WindowKeysCloseAndSwitchFullScreenAndTheTitleFollowsTheGame) {
     }
     journal = nullptr;
     EXPECT_FALSE(window->isFullScreen());
-    EXPECT_EQ(window->shownTitle(), "Tableau \u2014 deal 7");
+    EXPECT_EQ(window->shownTitle(), "Tableau - deal 7");
     EXPECT_EQ(notes, (std::vector<std::string>{"background"}));
 }
 
