@@ -47,7 +47,6 @@ void DesktopLoop::handle(const SDL_Event& event) {
     WindowRequest request = WindowRequest::None;
     // Keys and the right button first: the touch input takes every mouse button's event.
     if (handleKeyEvent(event, director_, input_, &request)) {
-        // A key changes what the screen shows, as a touch does.
         if (request == WindowRequest::Close) {
             closed_ = true;
         } else if (request == WindowRequest::ToggleFullScreen) {
