@@ -13,6 +13,7 @@
 #include "hosts/desktop/SdlMixerAudio.h"
 #include "hosts/desktop/DesktopWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace hosts {
@@ -93,9 +94,13 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
             << "); to run without one: tableau script FILE\n";
         return 1;
     }
+    // A size asked for on the command line wins over the one kept from the last time.
+    bool sizeAsked = std::find(args.begin(), args.end(), "--window") != args.end();
     std::unique_ptr<DesktopWindow> window = DesktopWindow::open(
         parsed.options.window,
-        readWindowPlacement(windowPlacementFile(dataDirectory(parsed.options))), &error);
+        sizeAsked ? std::nullopt
+                  : readWindowPlacement(windowPlacementFile(dataDirectory(parsed.options))),
+        &error);
     if (!window) {
         err << "tableau: cannot open a GL ES 2 window: " << error << '\n';
         return 1;
