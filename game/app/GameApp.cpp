@@ -90,13 +90,13 @@ void GameApp::applicationWillEnterForeground() {
 
 std::string GameApp::windowTitle() const {
     engine::Scene* scene = runningScene();
+    // The help pushed over the first game still has that game under it.
     bool playing = findChildInRole<PlayScreenRole>(scene) != nullptr ||
-                   findChildInRole<PauseScreenRole>(scene) != nullptr;
+                   findChildInRole<PauseScreenRole>(scene) != nullptr || isPrePlay;
     if (!playing) {
         return "Tableau";
     }
-    int deal = PWKResourceManager::defaultResourceManager()->getCurGamePlayNum();
-    return "Tableau - deal " + std::to_string(deal);
+    return "Tableau - deal " + std::to_string(playedDeal);
 }
 
 bool GameApp::getisMusicOn() {

@@ -149,8 +149,9 @@ void PWKPlayLayer::createRegions() {
 
 void PWKPlayLayer::createCards() {
     DealGenerator generator;
-    auto deal = generator.washPokerWithPlayNumber(
-        PWKResourceManager::defaultResourceManager()->getCurGamePlayNum());
+    int number = PWKResourceManager::defaultResourceManager()->getCurGamePlayNum();
+    app().setplayedDeal(number);
+    auto deal = generator.washPokerWithPlayNumber(number);
     auto back = PWKResourceManager::defaultResourceManager()->getPokerCardBg();
     for (int i = 0; i < DealGenerator::deckSize; ++i) {
         auto card = engine::makeRef<PokerCard>(back, offTablePoint());

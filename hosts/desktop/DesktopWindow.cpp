@@ -21,6 +21,21 @@ std::string onScreenDrivers() {
     return drivers + "KMSDRM";
 }
 
+// Centred at `points` unless a stored frame says otherwise.
+DesktopRect initialFrame(engine::Size points, const std::optional<RestoredPlacement>& restored) {
+    DesktopRect frame{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                      static_cast<int>(points.width), static_cast<int>(points.height)};
+    if (restored) {
+        frame.width = restored->placement.frame.width;
+        frame.height = restored->placement.frame.height;
+        if (restored->keepsPosition) {
+            frame.x = restored->placement.frame.x;
+            frame.y = restored->placement.frame.y;
+        }
+    }
+    return frame;
+}
+
 } // namespace
 
 bool DesktopWindow::startVideo(std::string* error) {
@@ -56,19 +71,10 @@ std::vector<DesktopRect> DesktopWindow::displays() {
 std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points,
                                                    const std::optional<WindowPlacement>& stored,
                                                    std::string* error) {
-    DesktopRect frame{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                      static_cast<int>(points.width), static_cast<int>(points.height)};
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     std::optional<RestoredPlacement> restored =
         stored ? fitToDisplays(*stored, displays()) : std::nullopt;
-    if (restored) {
-        frame.width = restored->placement.frame.width;
-        frame.height = restored->placement.frame.height;
-        if (restored->keepsPosition) {
-            frame.x = restored->placement.frame.x;
-            frame.y = restored->placement.frame.y;
-        }
-    }
+    DesktopRect frame = initialFrame(points, restored);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -13,6 +13,7 @@
 #include "tools/solver/Solver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace hosts {
 namespace {
@@ -205,7 +206,14 @@ TEST_F(DesktopKeys, ButtonKeysAreRefusedWhileTheButtonStripIsAway) {
 // The window's title names the deal while it is played and paused.
 TEST_F(DesktopKeys, PauseKeysPauseAndEscapeResumes) {
     dealt(321);
+    // Asked every frame, the title must draw no random number and store nothing.
+    srand48(7);
+    long expected = lrand48();
+    srand48(7);
+    resources()->setCurGamePlayNum(55);
     EXPECT_EQ(world.app().windowTitle(), "Tableau - deal 321");
+    EXPECT_EQ(lrand48(), expected);
+    resources()->setCurGamePlayNum(321);
     for (SDL_Keycode code : {SDLK_p, SDLK_SPACE}) {
         key(code);
         frames(1);
