@@ -10,6 +10,7 @@
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenPictures.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
@@ -170,6 +171,7 @@ void PWKSelectGameLayer::numberBtnPress(engine::MenuItemImage* sender) {
     }
     int digit = sender->tag() - digitTag;
     if (digit < 0 || digit > 9) {
+        engine::Log::warning("a keypad press with tag ", sender->tag(), " is no digit; ignored");
         return;
     }
     playButtonClick();

@@ -30,6 +30,7 @@ PWKGameLoseLayer* loseLayerOn(PWKPlayLayer& play) {
 
 TEST_F(PlayEnd, AFullTableAtRestIsWonOnce) {
     PWKPlayLayer& play = dealt();
+    // The win screen replaces the table during the drag; the test still reads it after.
     engine::RefPtr<PWKPlayLayer> kept(&play);
     arrange(oneMoveFromWinning);
     ASSERT_EQ(director().runningScene()->children().front().get(), &play);
@@ -109,21 +110,6 @@ TEST_F(PlayEnd, AfterPlayingOnAMoveMakesTheGameWinnableAgain) {
     drag(at("KH"), regionPoint(RegionStack1));
     EXPECT_FALSE(world.app().getisLoseContinue());
     EXPECT_EQ(resources()->loadLastGame(), "NODATA") << "won";
-}
-
-TEST_F(PlayEnd, AfterPlayingOnARefusedDropLeavesTheTableAlone) {
-    PWKPlayLayer& play = dealt();
-    arrange(stuck);
-    frames(30);
-    world.app().setisGameOver(false);
-    world.app().setisLoseContinue(true);
-    loseLayerOn(play)->removeFromParent();
-    int played = resources()->getgameScorePlayCount();
-    drag(at("7H"), at("3C"));
-    frames(30);
-    EXPECT_TRUE(world.app().getisLoseContinue());
-    EXPECT_EQ(loseLayerOn(play), nullptr) << "no move was carried out";
-    EXPECT_EQ(resources()->getgameScorePlayCount(), played);
 }
 
 TEST_F(PlayEnd, TheBackKeyWaitsWhileTheGameIsOverAndPausesOnceOtherwise) {

@@ -4,6 +4,8 @@
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/PWKSelectGameLayer.h"
 
+#include "engine/base/LogRecorder.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -106,6 +108,17 @@ TEST_F(SelectGameTest, StartPlaysTheDealAndCountsAnAbandonedSavedGame) {
         PWKPlayLayer* play = findIn<PWKPlayLayer>(director().runningScene());
         ASSERT_NE(play, nullptr);
     }
+}
+
+TEST_F(SelectGameTest, APressThatIsNoDigitIsRefusedAndSaysSo) {
+    engine::LogRecorder log;
+    PWKSelectGameLayer* screen = selection();
+    auto stray = engine::makeRef<engine::MenuItemImage>(nullptr, nullptr);
+    stray->setTag(PWKSelectGameLayer::digitTag + 10);
+    screen->numberBtnPress(stray.get());
+    EXPECT_EQ(screen->getnumber(), 12345);
+    EXPECT_TRUE(screen->getisFirstEntry());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "no digit"));
 }
 
 TEST_F(SelectGameTest, StartStaysDisabledAtZero) {

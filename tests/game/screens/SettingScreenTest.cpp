@@ -153,6 +153,16 @@ TEST_F(SettingScreenTest, LeavingStoresTheColourAndTheTableShowsIt) {
     }
 }
 
+// The settings store is outside input: a colour that is none of the five reads as green.
+TEST_F(SettingScreenTest, AStoredColourOutsideTheFiveStartsOnGreen) {
+    PWKSettingLayer* screen = settings(9);
+    EXPECT_EQ(screen->getangle(), 0);
+    EXPECT_EQ(screen->gettheme(), 0);
+    EXPECT_EQ(screen->getbackground()->texture(), backgroundFor(0));
+    world.driver().backKey();
+    EXPECT_EQ(world.store().getInt("game_current_bg_theme", -1), 0);
+}
+
 TEST_F(SettingScreenTest, TheMusicSwitchStopsAndStartsTheMenuMusicAtOnce) {
     PWKSettingLayer* screen = settings(0);
     EXPECT_FALSE(screen->getmusicButton()->hasSelectedLook());
