@@ -28,8 +28,8 @@ bool isCharacterKey(char c) {
 std::string keyName(const KeyPress& press) {
     std::string name = press.command ? std::string(commandPrefix) : std::string();
     if (press.key == Key::Character) {
-        return name + (press.character == ' ' ? std::string("space")
-                                              : std::string(1, press.character));
+        return name +
+               (press.character == ' ' ? std::string("space") : std::string(1, press.character));
     }
     for (const auto& [key, text] : namedKeys) {
         if (key == press.key) {

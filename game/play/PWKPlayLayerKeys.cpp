@@ -103,7 +103,8 @@ void PWKPlayLayer::refuseTypedKey(const char* why) {
 
 void PWKPlayLayer::playTypedPlaces() {
     while (!typedPlaces.empty()) {
-        if (GameApp::shared()->getisGameOver() || isLeaving || operationController->getisDealing()) {
+        if (GameApp::shared()->getisGameOver() || isLeaving ||
+            operationController->getisDealing()) {
             typedPlaces.clear();
             refuseTypedKey("the table takes no moves now");
             return;
@@ -213,7 +214,8 @@ engine::Point PWKPlayLayer::targetPointOfKey(char place) const {
     // The foundation the card fits, else the first one, which refuses it.
     PokerCard* card = movingCardList->first();
     for (const auto& foundation : stackRegionList) {
-        if (cardCanPutToStack(card, foundation.get()) || cardCanAddToStack(card, foundation.get())) {
+        if (cardCanPutToStack(card, foundation.get()) ||
+            cardCanAddToStack(card, foundation.get())) {
             return foundation->getbasePosition();
         }
     }

@@ -138,9 +138,9 @@ void DesktopWindow::setIcon(const std::filesystem::path& picture) {
         engine::Log::warning("desktop: no window icon: cannot read ", picture.string());
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image->rgba.data(), image->width, image->height, 32, image->width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                           image->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         engine::Log::warning("desktop: no window icon: ", SDL_GetError());
         return;

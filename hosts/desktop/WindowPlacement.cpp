@@ -86,8 +86,8 @@ std::optional<RestoredPlacement> fitToDisplays(const WindowPlacement& stored,
         if (display.contains(stored.frame)) {
             return RestoredPlacement{stored, true};
         }
-        sizeFits = sizeFits || (stored.frame.width <= display.width &&
-                                stored.frame.height <= display.height);
+        sizeFits = sizeFits ||
+                   (stored.frame.width <= display.width && stored.frame.height <= display.height);
     }
     if (sizeFits) {
         return RestoredPlacement{stored, false};

@@ -63,10 +63,10 @@ TEST_F(DirectorKeysTest, EachEventGoesTopmostFirstUntilOneTakesIt) {
     EXPECT_TRUE(director().keyPressed(KeyPress::of('z', true)));
     EXPECT_TRUE(director().wheelScrolled({1, 1}, -2));
     EXPECT_TRUE(director().secondaryClick({7, 1}));
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "top ctrl+z", "middle ctrl+z", "under ctrl+z",        //
-                           "top wheel -2", "middle wheel -2", "under wheel -2", //
-                           "top click 7", "middle click 7", "under click 7"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"top ctrl+z", "middle ctrl+z", "under ctrl+z",       //
+                                        "top wheel -2", "middle wheel -2", "under wheel -2", //
+                                        "top click 7", "middle click 7", "under click 7"}));
 }
 
 TEST_F(DirectorKeysTest, LayersThatDidNotEnableKeysOrDoNotRunAreSkipped) {
@@ -88,11 +88,10 @@ TEST_F(DirectorKeysTest, EscapeAndBackspaceThatNoLayerTakesAreTheBackKey) {
         director().keyPressed(KeyPress::of(key));
     }
     EXPECT_FALSE(director().keyPressed(KeyPress{Key::Escape, 0, true}));
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "top escape", "middle escape", "top back",         //
-                           "top backspace", "middle backspace", "top back", //
-                           "top enter", "middle enter",                      //
-                           "top ctrl+escape", "middle ctrl+escape"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"top escape", "middle escape", "top back",       //
+                                                 "top backspace", "middle backspace", "top back", //
+                                                 "top enter", "middle enter",                     //
+                                                 "top ctrl+escape", "middle ctrl+escape"}));
 }
 
 // A layer may take others out of the scene, or itself, while it is offered a key.
@@ -108,8 +107,8 @@ TEST_F(DirectorKeysTest, LayersTakenOutWhileAKeyIsOfferedAreNotAskedAfterwards) 
 }
 
 TEST(KeyNames, ReadBackAsTheKeyTheyName) {
-    for (const char* name : {"a", "z", "0", "9", "space", "ctrl+z", "ctrl+n", "enter",
-                             "backspace", "escape", "up", "down", "page-up", "page-down"}) {
+    for (const char* name : {"a", "z", "0", "9", "space", "ctrl+z", "ctrl+n", "enter", "backspace",
+                             "escape", "up", "down", "page-up", "page-down"}) {
         KeyPress press;
         ASSERT_TRUE(parseKeyName(name, &press)) << name;
         EXPECT_EQ(keyName(press), name);

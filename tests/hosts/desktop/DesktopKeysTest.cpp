@@ -28,7 +28,8 @@ SDL_Event keyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE, bool repeat = false)
 }
 
 template <typename Layer> Layer* layerIn(engine::Scene* scene) {
-    for (const auto& child : scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
+    for (const auto& child :
+         scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
         if (auto* layer = dynamic_cast<Layer*>(child.get())) {
             return layer;
         }
@@ -71,8 +72,8 @@ protected:
 
 // A table where every kind of typed move has one to make: 6H from column 3 to a cell and
 // back, AH up, and the run 9D 8S of column 4 onto TC, which one free cell lets move whole.
-const std::vector<std::string> kTable = {
-    "KS", "7C", "TD 6H", "KH 9D 8S", "7S", "TC", "QC", "AH", "4C", "4S", "8D", ""};
+const std::vector<std::string> kTable = {"KS", "7C", "TD 6H", "KH 9D 8S", "7S", "TC",
+                                         "QC", "AH", "4C",    "4S",       "8D", ""};
 
 struct TypedMove {
     const char* keys;

@@ -37,9 +37,9 @@ TEST_F(WindowPlacementFile, WrittenPlacementsReadBackAndAMissingFileIsNone) {
 }
 
 TEST_F(WindowPlacementFile, DamagedFilesAreIgnoredAndSaidInTheLog) {
-    for (const char* text : {"", "garbage", "10 20 800", "10 20 800 480 0 extra",
-                             "10 20 0 480 0", "10 20 800 -3 0", "10 20 800 480 2",
-                             "10 20 800 999999999 0", "10 20 80x 480 0"}) {
+    for (const char* text :
+         {"", "garbage", "10 20 800", "10 20 800 480 0 extra", "10 20 0 480 0", "10 20 800 -3 0",
+          "10 20 800 480 2", "10 20 800 999999999 0", "10 20 80x 480 0"}) {
         SCOPED_TRACE(text);
         write(text);
         log.clear();
@@ -84,8 +84,17 @@ TEST(WindowPlacementFit, AStoredFrameIsKeptWhereTheDisplaysCanTakeIt) {
     EXPECT_FALSE(fitToDisplays({{0, 0, 10, 10}, false}, {}));
 }
 
+// Keeps a window of the offscreen driver to the end of the process, where the leak checker
+// sees it held: destroying one leaves the GL driver's allocations behind (see DesktopLoopTest).
+DesktopWindow* keptOpen(std::unique_ptr<DesktopWindow> window) {
+    static std::vector<std::unique_ptr<DesktopWindow>>* kept =
+        new std::vector<std::unique_ptr<DesktopWindow>>;
+    kept->push_back(std::move(window));
+    return kept->back().get();
+}
+
 // The window in SDL's offscreen driver: closed with a size and reopened from the file, as
-// at the next start. Windows are kept to the end of the process (see DesktopLoopTest).
+// at the next start.
 TEST(WindowPlacementRestart, TheStoredSizeSurvivesARestartUnlessNoDisplayFitsIt) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
@@ -96,13 +105,15 @@ TEST(WindowPlacementRestart, TheStoredSizeSurvivesARestartUnlessNoDisplayFitsIt)
     auto dir = TemporaryDirectory::create(&error);
     std::filesystem::path file = windowPlacementFile(dir->path());
 
-    DesktopWindow* first = DesktopWindow::open({800, 480}, readWindowPlacement(file), &error).release();
+    DesktopWindow* first =
+        keptOpen(DesktopWindow::open({800, 480}, readWindowPlacement(file), &error));
     ASSERT_TRUE(first) << error;
     EXPECT_EQ(first->windowSize(), (engine::Size{800, 480}));
     WindowPlacement resized{{displays[0].x + 10, displays[0].y + 20, 640, 400}, false};
     ASSERT_TRUE(writeWindowPlacement(file, resized));
 
-    DesktopWindow* second = DesktopWindow::open({800, 480}, readWindowPlacement(file), &error).release();
+    DesktopWindow* second =
+        keptOpen(DesktopWindow::open({800, 480}, readWindowPlacement(file), &error));
     ASSERT_TRUE(second) << error;
     EXPECT_EQ(second->windowSize(), (engine::Size{640, 400}));
     EXPECT_EQ(second->placement(), resized);
@@ -111,7 +122,8 @@ TEST(WindowPlacementRestart, TheStoredSizeSurvivesARestartUnlessNoDisplayFitsIt)
 
     WindowPlacement huge{{0, 0, displays[0].width + 5000, displays[0].height + 5000}, false};
     ASSERT_TRUE(writeWindowPlacement(file, huge));
-    DesktopWindow* third = DesktopWindow::open({800, 480}, readWindowPlacement(file), &error).release();
+    DesktopWindow* third =
+        keptOpen(DesktopWindow::open({800, 480}, readWindowPlacement(file), &error));
     ASSERT_TRUE(third) << error;
     EXPECT_EQ(third->windowSize(), (engine::Size{800, 480}));
 }

@@ -36,10 +36,10 @@ TEST(ProgramUsage, HelpNamesEveryCommandAndOptionOnStandardOutput) {
     for (const char* flag : {"--help", "-h"}) {
         Outcome help = tableau(flag);
         EXPECT_EQ(help.status, 0);
-        for (const char* word : {"tableau script FILE", "tableau deal N", "tableau solve N",
-                                 "--window", "--resources", "--data-dir", "--max-seconds",
-                                 "--jobs", "--moves", "--layout", "--version",
-                                 "script --help", "Ctrl+Q", "F11", "Ctrl+Z", "Ctrl+N"}) {
+        for (const char* word :
+             {"tableau script FILE", "tableau deal N", "tableau solve N", "--window", "--resources",
+              "--data-dir", "--max-seconds", "--jobs", "--moves", "--layout", "--version",
+              "script --help", "Ctrl+Q", "F11", "Ctrl+Z", "Ctrl+N"}) {
             EXPECT_NE(help.out.find(word), std::string::npos) << flag << " lacks " << word;
         }
         EXPECT_EQ(tableau(std::string(flag) + " >/dev/null", true).out, "")
