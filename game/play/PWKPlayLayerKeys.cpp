@@ -86,10 +86,12 @@ void PWKPlayLayer::newDealByKey() {
     }
 }
 
+// False, leaving Escape to be the back key, when there was nothing to put down or forget.
 bool PWKPlayLayer::putDownTypedCards() {
+    bool waiting = !typedPlaces.empty();
     typedPlaces.clear();
     if (movingCardList->empty()) {
-        return false;
+        return waiting;
     }
     movingCardGroup->dump();
     reLayoutCards();

@@ -119,6 +119,19 @@ TEST_F(DesktopKeys, TheSourceStaysSelectedBetweenTheKeysAndEscapePutsItDown) {
         << "Escape put the card down and did not pause";
     type("3d");
     EXPECT_EQ(cards(RegionTrans4), regionText("6H"));
+
+    // A source typed while cards still fly waits; Escape forgets it and does not pause.
+    key(SDLK_d);
+    key(SDLK_5);
+    ASSERT_TRUE(current().isCardMoving());
+    key(SDLK_3);
+    ASSERT_TRUE(current().isCardMoving() && current().getmovingCardGroup()->getcardList()->empty())
+        << "3 waits";
+    key(SDLK_ESCAPE);
+    settle();
+    EXPECT_EQ(cards(RegionBuild5), regionText("7S 6H"));
+    EXPECT_TRUE(current().getmovingCardGroup()->getcardList()->empty());
+    EXPECT_EQ(layerIn<PWKGamePauseLayer>(director().runningScene()), nullptr);
 }
 
 struct RefusedMove {
