@@ -17,8 +17,8 @@ Without a command, the game in a window. The commands:
                 deal's moves; --layout solves a table given as the play screen's layout text
 
 Options:
-  --window WxH       the picture's size in points (800x480 for the window, 480x320 for
-                     scripts); the window itself opens as it was last left
+  --window WxH       the picture's size in points and the window's (800x480, 480x320 for
+                     scripts); without it the window opens as it was last left
   --resources DIR    the resource folder (the one built beside the program unless told)
   --data-dir DIR     where the settings, the saved game and the window's place are kept
                      ($XDG_DATA_HOME/tableau or ~/.local/share/tableau unless told)
