@@ -73,7 +73,7 @@ void desktopCpu(benchmark::State& state, bool dragging) {
         state.SkipWithError(error.c_str());
         return;
     }
-    static hosts::DesktopWindow* window = hosts::DesktopWindow::open({800, 480}, &error).release();
+    static hosts::DesktopWindow* window = hosts::DesktopWindow::open({800, 480}, std::nullopt, &error).release();
     if (!window) {
         state.SkipWithError(error.c_str());
         return;

@@ -1,4 +1,7 @@
 #include "hosts/commands/Commands.h"
+#include "hosts/commands/Usage.h"
+
+#include <iostream>
 
 #include <string>
 #include <vector>
@@ -20,6 +23,14 @@ constexpr Command commands[] = {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h")) {
+        std::cout << programUsage();
+        return 0;
+    }
+    if (args.size() == 1 && args.front() == "--version") {
+        std::cout << programVersion() << '\n';
+        return 0;
+    }
     if (!args.empty()) {
         for (const Command& command : commands) {
             if (args.front() == command.name) {

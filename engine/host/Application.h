@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The program's application object, driven by the host. One exists at a time; it is reached
@@ -16,6 +18,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // What a desktop window's title says now; empty leaves it as it is.
+    virtual std::string windowTitle() const { return {}; }
 };
 
 } // namespace engine

@@ -10,26 +10,29 @@ namespace engine {
 namespace {
 Director* currentDirector = nullptr;
 
-// The topmost-drawn layer below `node` (or `node` itself) that takes the back key: the
+// The layers below `node` (and `node` itself) that `wanted` picks, topmost-drawn first: the
 // reverse of the drawing order.
-Layer* topBackKeyLayer(Node* node) {
+void layersTopmostFirst(Node* node, bool (*wanted)(const Layer&), std::vector<RefPtr<Layer>>& out) {
     const auto& children = node->children();
     auto it = children.rbegin();
     for (; it != children.rend() && (*it)->zOrder() >= 0; ++it) {
-        if (Layer* found = topBackKeyLayer(it->get())) {
-            return found;
-        }
+        layersTopmostFirst(it->get(), wanted, out);
     }
     auto* layer = dynamic_cast<Layer*>(node);
-    if (layer && layer->isBackKeyEnabled() && layer->isRunning()) {
-        return layer;
+    if (layer && layer->isRunning() && wanted(*layer)) {
+        out.emplace_back(layer);
     }
     for (; it != children.rend(); ++it) {
-        if (Layer* found = topBackKeyLayer(it->get())) {
-            return found;
-        }
+        layersTopmostFirst(it->get(), wanted, out);
     }
-    return nullptr;
+}
+
+bool takesBackKey(const Layer& layer) {
+    return layer.isBackKeyEnabled();
+}
+
+bool takesKeys(const Layer& layer) {
+    return layer.isKeysEnabled();
 }
 } // namespace
 
@@ -199,9 +202,47 @@ void Director::backKey() {
     if (!scene) {
         return;
     }
-    if (RefPtr<Layer> layer{topBackKeyLayer(scene.get())}) {
-        layer->backKeyPressed();
+    std::vector<RefPtr<Layer>> layers;
+    layersTopmostFirst(scene.get(), takesBackKey, layers);
+    if (!layers.empty()) {
+        layers.front()->backKeyPressed();
     }
+}
+
+// On a stable list, each layer kept alive while it is asked: a layer may replace the scene or
+// remove itself when it takes the event.
+bool Director::offerToKeyLayers(const std::function<bool(Layer&)>& offer) {
+    RefPtr<Scene> scene(runningScene());
+    if (!scene) {
+        return false;
+    }
+    std::vector<RefPtr<Layer>> layers;
+    layersTopmostFirst(scene.get(), takesKeys, layers);
+    for (const RefPtr<Layer>& layer : layers) {
+        if (layer->isRunning() && offer(*layer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Director::keyPressed(const KeyPress& press) {
+    if (offerToKeyLayers([&](Layer& layer) { return layer.keyPressed(press); })) {
+        return true;
+    }
+    if (!press.command && (press.key == Key::Escape || press.key == Key::Backspace)) {
+        backKey();
+        return true;
+    }
+    return false;
+}
+
+bool Director::wheelScrolled(Point at, float steps) {
+    return offerToKeyLayers([&](Layer& layer) { return layer.wheelScrolled(at, steps); });
+}
+
+bool Director::secondaryClick(Point at) {
+    return offerToKeyLayers([&](Layer& layer) { return layer.secondaryClicked(at); });
 }
 
 } // namespace engine

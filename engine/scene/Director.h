@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/KeyPress.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class Layer;
 
 // Runs the scene stack. One Director exists at a time; it is reached through current().
 //
@@ -88,6 +90,11 @@ public:
     // The back key: offered to the running scene's layers that enabled it.
     // The topmost-drawn enabled layer takes it, and only that one.
     void backKey();
+    // A computer's keys, wheel and secondary button (see Layer::setKeysEnabled); false when no
+    // layer took the event. Escape and Backspace that no layer takes go on as the back key.
+    bool keyPressed(const KeyPress& press);
+    bool wheelScrolled(Point at, float steps);
+    bool secondaryClick(Point at);
 
 private:
     enum class Change { Replace, Push, Pop, End };
@@ -95,6 +102,8 @@ private:
         Change change;
         RefPtr<Scene> scene;
     };
+    // Offers an event to the key-enabled layers of the running scene until one takes it.
+    bool offerToKeyLayers(const std::function<bool(Layer&)>& offer);
     void applyPendingScene();
     void apply(const Request& request);
     void enterTop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/KeyPress.h"
 #include "engine/input/TouchDelegates.h"
 #include "engine/scene/Node.h"
 
@@ -24,12 +25,23 @@ public:
     bool isBackKeyEnabled() const { return backKeyEnabled_; }
     virtual void backKeyPressed() {}
 
+    // A computer's keys, mouse wheel and secondary button go to the running scene's layers
+    // that enabled them, topmost-drawn first, until one takes the event by returning true.
+    // Escape and Backspace that no layer takes are the back key.
+    void setKeysEnabled(bool enabled) { keysEnabled_ = enabled; }
+    bool isKeysEnabled() const { return keysEnabled_; }
+    virtual bool keyPressed(const KeyPress&) { return false; }
+    // `steps` > 0 when the wheel turns away from the user: towards the top of what scrolls.
+    virtual bool wheelScrolled(Point /*at*/, float /*steps*/) { return false; }
+    virtual bool secondaryClicked(Point /*at*/) { return false; }
+
     void onEnter() override;
     void onExit() override;
 
 private:
     bool touchEnabled_ = false;
     bool backKeyEnabled_ = false;
+    bool keysEnabled_ = false;
 };
 
 } // namespace engine

@@ -88,6 +88,17 @@ void GameApp::applicationWillEnterForeground() {
     showOrCloseAdMob(isNeedShowAdMob, bannerAtBottom);
 }
 
+std::string GameApp::windowTitle() const {
+    engine::Scene* scene = runningScene();
+    // The help pushed over the first game still has that game under it.
+    bool playing = findChildInRole<PlayScreenRole>(scene) != nullptr ||
+                   findChildInRole<PauseScreenRole>(scene) != nullptr || isPrePlay;
+    if (!playing) {
+        return "Tableau";
+    }
+    return "Tableau - deal " + std::to_string(playedDeal);
+}
+
 bool GameApp::getisMusicOn() {
     isMusicOn = PWKResourceManager::defaultResourceManager()->getisMusic();
     return isMusicOn;

@@ -24,6 +24,12 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // "Tableau", and the deal's number while it is played or paused: "Tableau - deal 123".
+    std::string windowTitle() const override;
+    // The deal the play screen dealt last, for the title: reading the stored number draws a
+    // random one and writes the store, which a title asked for every frame must not do.
+    int getplayedDeal() const { return playedDeal; }
+    void setplayedDeal(int value) { playedDeal = value; }
 
     // Both nullptr-free once launched (the sound from construction on).
     PWKConfig* getConfig() const { return config.get(); }
@@ -71,6 +77,7 @@ public:
 
 private:
     bool isAdMobShown = false;
+    int playedDeal = 0;
     engine::RefPtr<PWKConfig> config;
     engine::RefPtr<PWKSound> sound;
     bool dealCard = false;

@@ -45,6 +45,7 @@ PWKPlayLayer::PWKPlayLayer() {
     app().setisNeedShowAdMob(false);
     app().isGamePaused = false;
     setBackKeyEnabled(true);
+    setKeysEnabled(true);
 }
 
 PWKPlayLayer::~PWKPlayLayer() = default;
@@ -148,8 +149,9 @@ void PWKPlayLayer::createRegions() {
 
 void PWKPlayLayer::createCards() {
     DealGenerator generator;
-    auto deal = generator.washPokerWithPlayNumber(
-        PWKResourceManager::defaultResourceManager()->getCurGamePlayNum());
+    int number = PWKResourceManager::defaultResourceManager()->getCurGamePlayNum();
+    app().setplayedDeal(number);
+    auto deal = generator.washPokerWithPlayNumber(number);
     auto back = PWKResourceManager::defaultResourceManager()->getPokerCardBg();
     for (int i = 0; i < DealGenerator::deckSize; ++i) {
         auto card = engine::makeRef<PokerCard>(back, offTablePoint());
@@ -257,6 +259,7 @@ void PWKPlayLayer::tick(float dt) {
         updateGameStates();
     }
     clockAnimation();
+    playTypedPlaces();
 }
 
 // A continued game whose saved text gave no usable table: the deal of the current number is

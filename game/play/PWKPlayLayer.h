@@ -20,6 +20,7 @@
 #include "game/play/PWKOperationController.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@
 //   PWKPlayLayerSavedGame.cpp   the table as text, snapshots, undo and continue
 //   PWKPlayLayerEnd.cpp         clock and counters, the won and lost checks, the clock face
 //   PWKPlayLayerView.cpp        decoration, labels, the button strip and its handlers
+//   PWKPlayLayerKeys.cpp        a computer's keys: the buttons' keys and typed moves
+class PWKGamePauseLayer;
+
 class PWKPlayLayer : public engine::Layer, public PlayScreenRole {
 public:
     static constexpr int columnCount = 8;
@@ -134,6 +138,10 @@ public:
     void setBtnEnable();
     void backKeyPressed() override;
 
+    // -- keys
+    bool keyPressed(const engine::KeyPress& press) override;
+    bool secondaryClicked(engine::Point at) override;
+
     // -- what the tests and the script host read
     PWKOperationController* getoperationController() const { return operationController.get(); }
     bool getisGameEnded() const { return isGameEnded; }
@@ -187,6 +195,28 @@ private:
     void removeFromSource(int region, CardList* cards);
     void saveForPause();
     void askForScene(engine::RefPtr<engine::Scene> scene, bool push);
+    // The pause button's work; the pause screen about to be shown, nullptr when leaving already.
+    PWKGamePauseLayer* openPauseScreen();
+    bool pressByKey(engine::MenuItemImage* button);
+    void newDealByKey();
+    bool putDownTypedCards();
+    void refuseTypedKey(const char* why);
+    void playTypedPlaces();
+    DrawableRegion* regionOfKey(char place) const;
+    void tapAt(engine::Point point);
+    void pickUpByKey(char place);
+    DrawableRegion* pickedUpSource() const;
+    std::size_t runLengthOnto(DrawableRegion* source, DrawableRegion* target) const;
+    std::size_t runAtFoot(DrawableRegion* source) const;
+    bool pickUpRunOf(DrawableRegion* source, std::size_t length);
+    void pickUpRunFor(DrawableRegion* target);
+    engine::Point targetPointOfKey(char place) const;
+    void putByKey(char place);
+    bool waitsForRunCount(DrawableRegion* target) const;
+    void takeRunCountKey(char key);
+    void carryPendingMove();
+    void forgetRunCount();
+    void tapOntoByKey(char place);
 
     engine::RefPtr<PWKOperationController> operationController;
     bool isGameEnded = false;
@@ -238,4 +268,10 @@ private:
     bool isLeaving = false;
     // Whether this dealt game has been counted as played (won, lost or abandoned).
     bool isGameCounted = false;
+    // Places typed for moves and not yet carried out: they wait while cards fly.
+    std::deque<char> typedPlaces;
+    // An empty column typed as a target, waiting for 'x' and the run's count; 0 when none.
+    char pendingColumn = 0;
+    bool isRunCountMarked = false;
+    std::size_t typedRunCount = 0;
 };

@@ -199,8 +199,12 @@ void PWKPlayLayer::saveForPause() {
 }
 
 void PWKPlayLayer::pausePress(engine::MenuItemImage*) {
+    openPauseScreen();
+}
+
+PWKGamePauseLayer* PWKPlayLayer::openPauseScreen() {
     if (isLeaving) {
-        return;
+        return nullptr;
     }
     GameApp& app = *GameApp::shared();
     playTableSound(&PWKSound::playSoundBtnClick);
@@ -208,7 +212,9 @@ void PWKPlayLayer::pausePress(engine::MenuItemImage*) {
     app.showOrCloseAdMob(false, {25, 0});
     app.setisNeedShowAdMob(false);
     app.isGamePaused = true;
-    askForScene(PWKGamePauseLayer::scene(), true);
+    engine::RefPtr<engine::Scene> pause = PWKGamePauseLayer::scene();
+    askForScene(pause, true);
+    return dynamic_cast<PWKGamePauseLayer*>(pause->children().front().get());
 }
 
 // As the pause button, but the banner goes first.

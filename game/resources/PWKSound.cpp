@@ -10,7 +10,7 @@ namespace {
 constexpr const char* musicFiles[] = {"background.ogg", "win.ogg"};
 constexpr const char* effectFiles[] = {
     "collect.ogg", "lost.ogg",   "button_click.ogg", "deal_one.ogg", "hint.ogg",    "move.ogg",
-    "put.ogg",     "select.ogg", "undo.ogg",         "clock_15.ogg", "clock_60.ogg"};
+    "put.ogg",     "select.ogg", "undo.ogg",         "clock_15.ogg", "clock_60.ogg", "refuse.ogg"};
 
 std::string fullPath(const char* name) {
     return engine::FileUtils::fullPathForName(name);
@@ -88,4 +88,8 @@ void PWKSound::playSoundClock15() {
 }
 void PWKSound::playSoundClock60() {
     playEffect("clock_60.ogg");
+}
+
+void PWKSound::playSoundRefuse() {
+    playEffect("refuse.ogg");
 }

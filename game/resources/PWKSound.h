@@ -26,6 +26,8 @@ public:
     void playSoundUndo();
     void playSoundClock15();
     void playSoundClock60();
+    // A key of a computer's keyboard that moves nothing.
+    void playSoundRefuse();
 
 private:
     bool isPlaying = false;

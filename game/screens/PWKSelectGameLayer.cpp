@@ -46,6 +46,7 @@ PWKSelectGameLayer::PWKSelectGameLayer() {
     initViewWithImage();
     GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
     setBackKeyEnabled(true);
+    setKeysEnabled(true);
 }
 
 engine::RefPtr<engine::Scene> PWKSelectGameLayer::scene() {

@@ -29,6 +29,8 @@ public:
     void startGamePress(engine::MenuItemImage* sender);
     void backBtnPress(engine::MenuItemImage* sender);
     void backKeyPressed() override;
+    // Digits, Backspace and Enter as the keypad, Clear and Start (PWKSelectGameLayerKeys.cpp).
+    bool keyPressed(const engine::KeyPress& press) override;
 
     int getnumber() const { return number; }
     bool getisFirstEntry() const { return isFirstEntry; }

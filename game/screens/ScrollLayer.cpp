@@ -23,6 +23,7 @@ float barLength(float view, float content) {
 
 ScrollLayer::ScrollLayer(engine::Rect rect) : engine::ColourLayer({0, 0, 0, 0}, rect.size) {
     setTouchEnabled(true);
+    setKeysEnabled(true);
     setContentSize(rect.size);
     setPosition(rect.origin);
     float w = rect.size.width;

@@ -23,6 +23,13 @@
 // The content layer is anchored at its top centre; with h the view's height and ch the
 // content's, its anchor y stays within h (top of the content shown) to ch (its bottom shown).
 // Content shorter than the view rests on the view's bottom edge.
+//
+// A computer's keys and wheel (ScrollLayerKeys.cpp) move the content as a drag of that length
+// and its release would: at once, then settling back inside the limits when they passed one.
+//   Up / Down              -> lineStep towards the top / the bottom of the content
+//   Page Up / Page Down    -> the view's height less lineStep
+//   wheel over the view    -> lineStep a notch, away from the user towards the top
+// While a finger holds the content they are taken and do nothing.
 class ScrollLayer : public engine::ColourLayer {
 public:
     static constexpr float flickSpeed = 0.6f; // points per millisecond
@@ -30,6 +37,7 @@ public:
     static constexpr float easeRate = 3;
     static constexpr int touchPriority = -128;
     static constexpr float indicatorThickness = 4;
+    static constexpr float lineStep = 40; // points
 
     explicit ScrollLayer(engine::Rect rect);
     ~ScrollLayer() override;
@@ -81,6 +89,11 @@ public:
     void scrollingEnd();
     // The indicators' visibility, sizes and places for the content's current position.
     void updateIndicators();
+    // What the keys and the wheel do: the content moved by `step`, as by a finger.
+    void scrollBy(engine::Point step);
+
+    bool keyPressed(const engine::KeyPress& press) override;
+    bool wheelScrolled(engine::Point at, float steps) override;
 
     void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch& touch) override;

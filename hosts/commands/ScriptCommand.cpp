@@ -1,4 +1,5 @@
 #include "hosts/commands/Commands.h"
+#include "hosts/commands/Usage.h"
 
 #include "hosts/commands/GameDumpFields.h"
 #include "hosts/commands/GameScriptCommands.h"
@@ -10,6 +11,10 @@
 #include <iostream>
 
 int runScript(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h")) {
+        std::cout << scriptReference();
+        return 0;
+    }
     return hosts::runScriptProgram(
         args, {[] { return std::make_unique<GameApp>(); }, hostClassPath()}, addGameDumpFields,
         gameScriptCommands(), std::cin, std::cout, std::cerr);

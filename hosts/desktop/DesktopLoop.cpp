@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "hosts/common/Letterbox.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/SdlKeyInput.h"
 
 namespace hosts {
 
@@ -43,6 +44,17 @@ void DesktopLoop::run() {
 }
 
 void DesktopLoop::handle(const SDL_Event& event) {
+    WindowRequest request = WindowRequest::None;
+    // Keys and the right button first: the touch input takes every mouse button's event.
+    if (handleKeyEvent(event, director_, input_, &request)) {
+        director_.setNeedsRedraw();
+        if (request == WindowRequest::Close) {
+            closed_ = true;
+        } else if (request == WindowRequest::ToggleFullScreen) {
+            window_.toggleFullScreen();
+        }
+        return;
+    }
     if (input_.handle(event, touches_)) {
         director_.setNeedsRedraw();
         return;
@@ -50,13 +62,6 @@ void DesktopLoop::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         closed_ = true;
-        break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat &&
-            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-             event.key.keysym.sym == SDLK_AC_BACK)) {
-            director_.backKey();
-        }
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(event.window);
@@ -112,8 +117,16 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
 
 void DesktopLoop::frame() {
     double dt = pacer_.waitForNextFrame(director_.animationInterval());
+    bool changed = director_.mainLoop(dt);
+    if (director_.hasEnded()) {
+        return;
+    }
+    std::string title = app_.windowTitle();
+    if (!title.empty()) {
+        window_.setTitle(title);
+    }
     // With nothing new the window keeps the picture it shows: no drawing and no swap.
-    if (director_.mainLoop(dt) && !director_.hasEnded()) {
+    if (changed) {
         draw();
     }
 }

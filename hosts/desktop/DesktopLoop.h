@@ -21,10 +21,10 @@ class DesktopWindow;
 
 // The desktop's main loop, until the window is closed or the Director ends.
 //
-// Each turn: the waiting window events (touches, back key, background and foreground), then,
-// unless the program is in the background, one frame when it is due: mainLoop, then draw and
-// swap only when the Director's redraw mark says the picture changed (a resize, an expose, a
-// restore and any input set it too).
+// Each turn: the waiting window events (touches, keys, the wheel, background and foreground),
+// then, unless the program is in the background, one frame when it is due: mainLoop, the
+// window's title from the application, then draw and swap only when the Director's redraw mark
+// says the picture changed (a resize, an expose, a restore and any input set it too).
 // In the background no frame runs, as on a phone whose activity is paused; the loop only
 // waits for the window to come back. Leaving the loop while in the foreground first sends
 // the application to the background, so that closing the window saves the game as leaving

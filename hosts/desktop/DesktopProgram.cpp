@@ -13,6 +13,7 @@
 #include "hosts/desktop/DesktopWindow.h"
 #include "hosts/desktop/SdlMixerAudio.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace hosts {
@@ -22,9 +23,13 @@ namespace {
 constexpr const char* kUsage =
     "usage: tableau [--deal N] [--window WxH] [--resources DIR] [--data-dir DIR]";
 
-std::unique_ptr<engine::SettingsStore> openStore(const HostOptions& options, std::ostream& err) {
-    std::filesystem::path dir = options.dataDir.value_or(
+std::filesystem::path dataDirectory(const HostOptions& options) {
+    return options.dataDir.value_or(
         desktopDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+}
+
+std::unique_ptr<engine::SettingsStore> openStore(const std::filesystem::path& dir,
+                                                 std::ostream& err) {
     std::string error;
     std::unique_ptr<engine::SettingsStore> store = openSettingsIn(dir, &error);
     if (!error.empty()) {
@@ -40,7 +45,8 @@ int runWindow(DesktopWindow& window, const HostOptions& options, const HostedPro
               std::ostream& err) {
     std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
     warnWithoutResources(resources, err);
-    std::unique_ptr<engine::SettingsStore> store = openStore(options, err);
+    window.setIcon(resources / "icon.png");
+    std::unique_ptr<engine::SettingsStore> store = openStore(dataDirectory(options), err);
     SdlMixerAudio audio;
     DesktopHost host(err, program.hostClassPath);
     auto director = std::make_unique<engine::Director>(options.window);
@@ -52,6 +58,10 @@ int runWindow(DesktopWindow& window, const HostOptions& options, const HostedPro
         return 1;
     }
     DesktopLoop(window, *director, *app).run();
+    // The data folder exists by now unless it cannot be made, which the store said already.
+    if (std::filesystem::is_directory(dataDirectory(options))) {
+        writeWindowPlacement(windowPlacementFile(dataDirectory(options)), window.placement());
+    }
     director.reset();
     app.reset();
     store->flush();
@@ -70,7 +80,7 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
             << (parsed.error.empty() ? "unknown command " + parsed.options.positional.front()
                                      : parsed.error)
             << "\n"
-            << kUsage << "\n       tableau script FILE | deal N | solve N\n";
+            << kUsage << "\n       tableau script FILE | deal N | solve N | --help\n";
         return 2;
     }
     std::string error;
@@ -85,7 +95,13 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
             << "); to run without one: tableau script FILE\n";
         return 1;
     }
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(parsed.options.window, &error);
+    // A size asked for on the command line wins over the one kept from the last time.
+    bool sizeAsked = std::find(args.begin(), args.end(), "--window") != args.end();
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(
+        parsed.options.window,
+        sizeAsked ? std::nullopt
+                  : readWindowPlacement(windowPlacementFile(dataDirectory(parsed.options))),
+        &error);
     if (!window) {
         err << "tableau: cannot open a GL ES 2 window: " << error << '\n';
         return 1;

@@ -1,5 +1,8 @@
 #include "hosts/desktop/DesktopWindow.h"
 
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +19,21 @@ std::string onScreenDrivers() {
         drivers += "wayland,";
     }
     return drivers + "KMSDRM";
+}
+
+// Centred at `points` unless a stored frame says otherwise.
+DesktopRect initialFrame(engine::Size points, const std::optional<RestoredPlacement>& restored) {
+    DesktopRect frame{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                      static_cast<int>(points.width), static_cast<int>(points.height)};
+    if (restored) {
+        frame.width = restored->placement.frame.width;
+        frame.height = restored->placement.frame.height;
+        if (restored->keepsPosition) {
+            frame.x = restored->placement.frame.x;
+            frame.y = restored->placement.frame.y;
+        }
+    }
+    return frame;
 }
 
 } // namespace
@@ -39,15 +57,30 @@ bool DesktopWindow::showsWindows(const char* driver) {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points, std::string* error) {
+std::vector<DesktopRect> DesktopWindow::displays() {
+    std::vector<DesktopRect> all;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) {
+            all.push_back({r.x, r.y, r.w, r.h});
+        }
+    }
+    return all;
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points,
+                                                   const std::optional<WindowPlacement>& stored,
+                                                   std::string* error) {
+    std::optional<RestoredPlacement> restored =
+        stored ? fitToDisplays(*stored, displays()) : std::nullopt;
+    DesktopRect frame = initialFrame(points, restored);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Window* window =
-        SDL_CreateWindow("Tableau", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(points.width), static_cast<int>(points.height),
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow("Tableau", frame.x, frame.y, frame.width, frame.height, flags);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         *error = SDL_GetError();
@@ -58,7 +91,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points, std::str
     }
     // The host paces frames itself, at the Director's interval.
     SDL_GL_SetSwapInterval(0);
-    return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, context));
+    std::unique_ptr<DesktopWindow> opened(new DesktopWindow(window, context));
+    opened->title_ = "Tableau";
+    opened->windowed_ = opened->frame();
+    if (restored && restored->placement.fullScreen) {
+        opened->toggleFullScreen();
+    }
+    return opened;
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -84,6 +123,62 @@ void DesktopWindow::makeCurrent() {
 
 void DesktopWindow::swapBuffers() {
     SDL_GL_SwapWindow(window_);
+}
+
+void DesktopWindow::setTitle(const std::string& title) {
+    if (title != title_) {
+        title_ = title;
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+}
+
+void DesktopWindow::setIcon(const std::filesystem::path& picture) {
+    std::optional<engine::Image> image = engine::decodeImageFile(picture.string());
+    if (!image) {
+        engine::Log::warning("desktop: no window icon: cannot read ", picture.string());
+        return;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                           image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        engine::Log::warning("desktop: no window icon: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+bool DesktopWindow::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void DesktopWindow::toggleFullScreen() {
+    bool leaving = isFullScreen();
+    if (!leaving) {
+        windowed_ = frame();
+    }
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::Log::warning("desktop: full screen could not be changed: ", SDL_GetError());
+        return;
+    }
+    // Without a window manager nobody else gives the window its old frame back.
+    if (leaving) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+}
+
+DesktopRect DesktopWindow::frame() const {
+    DesktopRect r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.width, &r.height);
+    return r;
+}
+
+WindowPlacement DesktopWindow::placement() const {
+    bool full = isFullScreen();
+    return {full ? windowed_ : frame(), full};
 }
 
 } // namespace hosts

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "hosts/desktop/WindowPlacement.h"
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace hosts {
 
@@ -23,9 +27,14 @@ public:
     // False for SDL's drivers that draw where nobody sees it ("offscreen", "dummy").
     static bool showsWindows(const char* driver);
 
-    // A window `points` big in SDL's window coordinates, once the video is started; nothing,
-    // with the reason, when it or its GL ES 2 context cannot be made.
-    static std::unique_ptr<DesktopWindow> open(engine::Size points, std::string* error);
+    // A window `points` big in SDL's window coordinates, once the video is started, or as
+    // `stored` says where the displays can take it (fitToDisplays); nothing, with the reason,
+    // when it or its GL ES 2 context cannot be made.
+    static std::unique_ptr<DesktopWindow> open(engine::Size points,
+                                               const std::optional<WindowPlacement>& stored,
+                                               std::string* error);
+    // The displays' rectangles in the desktop's coordinates.
+    static std::vector<DesktopRect> displays();
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -38,11 +47,27 @@ public:
     void makeCurrent();
     void swapBuffers();
 
+    // Sets the title when it differs from the one shown.
+    void setTitle(const std::string& title);
+    std::string shownTitle() const { return SDL_GetWindowTitle(window_); }
+    // The icon from a picture file; a missing or unreadable one leaves SDL's and says so.
+    void setIcon(const std::filesystem::path& picture);
+    // Full screen on the window's display, or back to the window it was.
+    void toggleFullScreen();
+    bool isFullScreen() const;
+    // Where the window is, or was before it went full screen.
+    WindowPlacement placement() const;
+
 private:
     DesktopWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
 
+    DesktopRect frame() const;
+
     SDL_Window* window_;
     SDL_GLContext context_;
+    std::string title_;
+    // The frame outside full screen, taken when it goes full screen.
+    DesktopRect windowed_;
 };
 
 } // namespace hosts

@@ -157,6 +157,11 @@ bool SdlTouchInput::handle(const SDL_Event& event, TouchSink& sink) {
     }
 }
 
+std::optional<engine::Point> SdlTouchInput::pictureAt(int x, int y) const {
+    engine::Point p = fromWindow(static_cast<float>(x), static_cast<float>(y));
+    return inPicture(p) ? std::optional<engine::Point>(p) : std::nullopt;
+}
+
 void SdlTouchInput::cancelAll(TouchSink& sink) {
     flush(sink);
     engine::TouchPoints down;

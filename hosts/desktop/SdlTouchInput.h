@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
 namespace hosts {
 
@@ -27,6 +28,8 @@ public:
     void flush(TouchSink& sink);
     // Ends every touch still down with a cancel (the window went to the background).
     void cancelAll(TouchSink& sink);
+    // A place in SDL's window coordinates as a point of the picture; nothing on the bars.
+    std::optional<engine::Point> pictureAt(int x, int y) const;
 
 private:
     struct Active {

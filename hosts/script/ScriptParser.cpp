@@ -70,6 +70,7 @@ public:
             {"tap", &LineParser::tap},
             {"drag", &LineParser::drag},
             {"back", &LineParser::bare<Kind::Back>},
+            {"key", &LineParser::key},
             {"background", &LineParser::bare<Kind::Background>},
             {"foreground", &LineParser::bare<Kind::Foreground>},
             {"screenshot", &LineParser::screenshot},
@@ -177,6 +178,16 @@ private:
         }
         Words command(words_.begin() + 2, words_.end());
         return LineParser(command, line_, out_, raw_, commands_, static_cast<int>(*id)).parse();
+    }
+
+    std::string key() {
+        engine::KeyPress press;
+        if (argumentCount() != 1 || !engine::parseKeyName(words_[1], &press)) {
+            return usage("one key: a-z, 0-9, space, enter, backspace, escape, up, down, page-up "
+                         "or page-down, each also as ctrl+KEY");
+        }
+        out_.push_back(ScriptStep::keyStep(press, line_));
+        return {};
     }
 
     std::string screenshot() {

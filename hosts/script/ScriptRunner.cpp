@@ -29,6 +29,7 @@ bool ScriptRunner::step(const ScriptStep& step, Status* status) {
     case Kind::Up:
     case Kind::Drag:
     case Kind::Back:
+    case Kind::Key:
         if (!inForeground(step, status)) {
             return false;
         }
@@ -86,6 +87,9 @@ void ScriptRunner::input(const ScriptStep& step) {
         break;
     case Kind::Drag:
         drag(step.drag);
+        break;
+    case Kind::Key:
+        session_.director().keyPressed(step.key);
         break;
     default:
         session_.director().backKey();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/input/KeyPress.h"
 #include "engine/input/Touch.h"
 
 #include <string>
@@ -21,6 +22,7 @@ struct ScriptStep {
         Up,
         Drag,
         Back,
+        Key,
         Background,
         Foreground,
         Screenshot,
@@ -51,6 +53,8 @@ struct ScriptStep {
     // Command: one of the program's own commands (ScriptCommands) and its arguments.
     std::string command;
     std::vector<std::string> arguments;
+    // Key: the key pressed.
+    engine::KeyPress key;
 
     static ScriptStep bare(Kind kind, int line) {
         ScriptStep step;
@@ -87,6 +91,12 @@ struct ScriptStep {
         ScriptStep step = bare(Kind::Command, line);
         step.command = std::move(name);
         step.arguments = std::move(arguments);
+        return step;
+    }
+
+    static ScriptStep keyStep(engine::KeyPress key, int line) {
+        ScriptStep step = bare(Kind::Key, line);
+        step.key = key;
         return step;
     }
 

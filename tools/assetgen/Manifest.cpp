@@ -43,6 +43,7 @@ void packScreens(std::vector<Picture>& all) {
 std::vector<Picture> gatherPictures() {
     std::vector<Picture> all;
     append(all, splashPictures());
+    append(all, iconPictures());
     append(all, cardPictures());
     append(all, playPictures());
     append(all, homePictures());

@@ -21,6 +21,7 @@ const std::vector<DataFile>& dataFiles();
 
 // The areas. Each returns its pictures in a fixed order.
 std::vector<Picture> splashPictures();
+std::vector<Picture> iconPictures();  // the desktop window's
 std::vector<Picture> cardPictures();
 std::vector<Picture> playPictures();
 std::vector<Picture> homePictures();

@@ -77,6 +77,13 @@ Samples undoEffect() {
     return finished(std::move(out), -5.0);
 }
 
+Samples refuseEffect() {
+    Samples out(at(0.2));
+    mix(out, knock(260, 0.08, 0.9, 79), 0, 0.8f);
+    mix(out, knock(220, 0.09, 0.9, 83), at(0.09), 0.7f);
+    return finished(std::move(out), -8.0);
+}
+
 Samples buttonClickEffect() {
     Samples out(at(0.06));
     mix(out, knock(1250, 0.05, 0.5, 61), 0, 0.8f);

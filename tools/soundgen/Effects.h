@@ -17,5 +17,7 @@ Samples buttonClickEffect();
 Samples clock15Effect();
 Samples clock60Effect();
 Samples loseEffect();
+// A soft low double knock: a key of the keyboard that moves nothing.
+Samples refuseEffect();
 
 } // namespace soundgen

@@ -43,6 +43,7 @@ const std::vector<Sound>& gameSounds() {
         {"undo.ogg", mono<undoEffect>},
         {"clock_15.ogg", mono<clock15Effect>},
         {"clock_60.ogg", mono<clock60Effect>},
+        {"refuse.ogg", mono<refuseEffect>},
     };
     return sounds;
 }

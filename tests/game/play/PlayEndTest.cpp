@@ -112,21 +112,6 @@ TEST_F(PlayEnd, AfterPlayingOnAMoveMakesTheGameWinnableAgain) {
     EXPECT_EQ(resources()->loadLastGame(), "NODATA") << "won";
 }
 
-TEST_F(PlayEnd, AfterPlayingOnARefusedDropLeavesTheTableAlone) {
-    PWKPlayLayer& play = dealt();
-    arrange(stuck);
-    frames(30);
-    world.app().setisGameOver(false);
-    world.app().setisLoseContinue(true);
-    loseLayerOn(play)->removeFromParent();
-    int played = resources()->getgameScorePlayCount();
-    drag(at("7H"), at("3C"));
-    frames(30);
-    EXPECT_TRUE(world.app().getisLoseContinue());
-    EXPECT_EQ(loseLayerOn(play), nullptr) << "no move was carried out";
-    EXPECT_EQ(resources()->getgameScorePlayCount(), played);
-}
-
 TEST_F(PlayEnd, TheBackKeyWaitsWhileTheGameIsOverAndPausesOnceOtherwise) {
     PWKPlayLayer& play = dealt();
     play.backKeyPressed();

@@ -37,6 +37,7 @@ public:
 
 class JournalApp : public engine::Application {
 public:
+    std::string windowTitle() const override { return "Tableau - deal 7"; }
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override { journal->push_back("background"); }
     void applicationWillEnterForeground() override { journal->push_back("foreground"); }
@@ -46,11 +47,24 @@ void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-SDL_Event key(SDL_Keycode code) {
+SDL_Event key(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = code;
+    event.key.keysym.mod = mod;
     return event;
+}
+
+DesktopWindow* offscreenWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    EXPECT_TRUE(DesktopWindow::startVideo(&error)) << error;
+    unsetenv("SDL_VIDEODRIVER");
+    // Kept to the end of the process: destroying a window of the offscreen driver leaves the
+    // GL driver's allocations behind, which the leak checker would report.
+    static DesktopWindow* window = DesktopWindow::open({800, 480}, std::nullopt, &error).release();
+    EXPECT_TRUE(window) << error;
+    return window;
 }
 
 SDL_Event windowEvent(Uint8 what) {
@@ -74,15 +88,9 @@ std::vector<int> pixel(DesktopWindow& window, int x, int y) {
 // lifecycle until the window closes. The program is 400 x 300 points in an 800 x 480 window:
 // scaled by 1.6 to 640 x 480, with bars of 80 pixels left and right.
 TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    ASSERT_TRUE(DesktopWindow::startVideo(&error)) << error;
-    unsetenv("SDL_VIDEODRIVER");
+    DesktopWindow* window = offscreenWindow();
+    ASSERT_TRUE(window);
     EXPECT_FALSE(DesktopWindow::showsWindows(DesktopWindow::videoDriver()));
-    // Kept to the end of the process: destroying a window of the offscreen driver leaves the
-    // GL driver's allocations behind, which the leak checker would report.
-    static DesktopWindow* window = DesktopWindow::open({800, 480}, &error).release();
-    ASSERT_TRUE(window) << error;
 
     std::vector<std::string> notes;
     journal = &notes;
@@ -128,6 +136,40 @@ TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
     // Closing the window in the foreground sends the program to the background first.
     EXPECT_EQ(notes, (std::vector<std::string>{"down 12.5,250", "back", "back", "cancelled",
                                                "background", "foreground", "background"}));
+}
+
+// Ctrl+Q closes the window as its close button does; F11 and Alt+Enter switch full screen;
+// the title follows the application's after each frame.
+TEST(DesktopLoop, WindowKeysCloseAndSwitchFullScreenAndTheTitleFollowsTheGame) {
+    DesktopWindow* window = offscreenWindow();
+    ASSERT_TRUE(window);
+    std::vector<std::string> notes;
+    journal = &notes;
+    {
+        engine::Director director({400, 300});
+        JournalApp app;
+        auto scene = engine::makeRef<engine::Scene>();
+        scene->addChild(engine::makeRef<JournalLayer>());
+        director.runWithScene(scene);
+        bool fullAfterF11 = false;
+        scene->schedule("keys", [&](float) {
+            if (director.frameCount() == 1) {
+                push(key(SDLK_F11));
+            } else if (director.frameCount() == 2) {
+                fullAfterF11 = window->isFullScreen();
+                push(key(SDLK_RETURN, KMOD_LALT));
+            } else if (director.frameCount() == 3) {
+                push(key(SDLK_q, KMOD_LCTRL));
+            }
+        });
+        DesktopLoop(*window, director, app).run();
+        EXPECT_EQ(director.frameCount(), 4) << "Ctrl+Q ended the loop";
+        EXPECT_TRUE(fullAfterF11);
+    }
+    journal = nullptr;
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->shownTitle(), "Tableau - deal 7");
+    EXPECT_EQ(notes, (std::vector<std::string>{"background"}));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ DesktopWindow& offscreenWindow() {
         std::string error;
         EXPECT_TRUE(DesktopWindow::startVideo(&error)) << error;
         unsetenv("SDL_VIDEODRIVER");
-        DesktopWindow* opened = DesktopWindow::open({400, 300}, &error).release();
+        DesktopWindow* opened = DesktopWindow::open({400, 300}, std::nullopt, &error).release();
         EXPECT_TRUE(opened) << error;
         return opened;
     }();

@@ -79,7 +79,7 @@ const SoundCase kSounds[] = {
     {"hint.ogg", Use::Effect},         {"move.ogg", Use::Effect},
     {"put.ogg", Use::Effect},          {"select.ogg", Use::Effect},
     {"undo.ogg", Use::Effect},         {"clock_15.ogg", Use::Effect},
-    {"clock_60.ogg", Use::Effect},
+    {"clock_60.ogg", Use::Effect},     {"refuse.ogg", Use::Effect},
 };
 
 class SoundFileTest : public ::testing::TestWithParam<SoundCase> {
