@@ -11,3 +11,11 @@ std::optional<int> parseDealNumber(const std::string& text) {
     }
     return value;
 }
+
+std::optional<int> parsePlayableDeal(const std::string& text) {
+    std::optional<int> deal = parseDealNumber(text);
+    if (!deal || *deal < 1 || *deal > kHighestPlayableDeal) {
+        return std::nullopt;
+    }
+    return deal;
+}

@@ -19,7 +19,8 @@ namespace hosts {
 
 namespace {
 
-constexpr const char* kUsage = "usage: tableau [--window WxH] [--resources DIR] [--data-dir DIR]";
+constexpr const char* kUsage =
+    "usage: tableau [--deal N] [--window WxH] [--resources DIR] [--data-dir DIR]";
 
 std::unique_ptr<engine::SettingsStore> openStore(const HostOptions& options, std::ostream& err) {
     std::filesystem::path dir = options.dataDir.value_or(

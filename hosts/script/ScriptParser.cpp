@@ -52,8 +52,9 @@ bool isTouchCommand(const std::string& word) {
 // Builds the steps of one line, or says what is wrong with it.
 class LineParser {
 public:
-    LineParser(const Words& words, int line, std::vector<ScriptStep>& out, int finger = 0)
-        : words_(words), line_(line), out_(out), finger_(finger) {}
+    LineParser(const Words& words, int line, std::vector<ScriptStep>& out, std::string_view raw,
+               const ScriptCommands* commands, int finger = 0)
+        : words_(words), line_(line), out_(out), raw_(raw), commands_(commands), finger_(finger) {}
 
     std::string parse() {
         using Handler = std::string (LineParser::*)();
@@ -75,7 +76,7 @@ public:
         };
         auto handler = handlers.find(words_.front());
         if (handler == handlers.end()) {
-            return "unknown command \"" + words_.front() + "\"";
+            return programCommand();
         }
         return (this->*handler->second)();
     }
@@ -173,7 +174,7 @@ private:
                          " and a touch command: down, move, up, tap or drag");
         }
         Words command(words_.begin() + 2, words_.end());
-        return LineParser(command, line_, out_, static_cast<int>(*id)).parse();
+        return LineParser(command, line_, out_, raw_, commands_, static_cast<int>(*id)).parse();
     }
 
     std::string screenshot() {
@@ -192,9 +193,27 @@ private:
         return {};
     }
 
+    std::string programCommand() {
+        const ScriptCommands::Command* command =
+            commands_ ? commands_->find(words_.front()) : nullptr;
+        if (!command) {
+            return "unknown command \"" + words_.front() + "\"";
+        }
+        std::string_view rest = raw_.substr(raw_.find(words_.front()) + words_.front().size());
+        std::string error;
+        std::optional<ScriptCommands::Arguments> arguments = command->parse(rest, &error);
+        if (!arguments) {
+            return words_.front() + ": " + error;
+        }
+        out_.push_back(ScriptStep::programCommand(words_.front(), std::move(*arguments), line_));
+        return {};
+    }
+
     const Words& words_;
     int line_;
     std::vector<ScriptStep>& out_;
+    std::string_view raw_;
+    const ScriptCommands* commands_ = nullptr;
     int finger_;
 };
 
@@ -240,7 +259,7 @@ bool ScriptParser::addLine(std::string_view text, std::vector<ScriptStep>& steps
         return true;
     }
     std::vector<ScriptStep> made;
-    std::string error = LineParser(words, line_, made).parse();
+    std::string error = LineParser(words, line_, made, text, commands_).parse();
     if (error.empty() && block_) {
         error = addToBlock(std::move(made));
         made.clear();
@@ -288,9 +307,15 @@ bool ScriptParser::finish() {
     return true;
 }
 
-ParsedScript parseScript(std::string_view text) {
+void ScriptParser::resume() {
+    errorLine_ = 0;
+    error_.clear();
+    block_.reset();
+}
+
+ParsedScript parseScript(std::string_view text, const ScriptCommands* commands) {
     ParsedScript script;
-    ScriptParser parser;
+    ScriptParser parser(commands);
     bool good = true;
     while (good && !text.empty()) {
         auto end = text.find('\n');

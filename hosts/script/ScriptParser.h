@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/script/ScriptCommands.h"
 #include "hosts/script/ScriptStep.h"
 
 #include <optional>
@@ -23,6 +24,7 @@ namespace hosts {
 //   back | background | foreground
 //   screenshot FILE
 //   dump | quit
+// and the program's own commands, when it passes them.
 struct ParsedScript {
     std::vector<ScriptStep> steps;
     // 0 when the whole script was understood; else the first line that was not and why.
@@ -40,12 +42,18 @@ inline constexpr int kMaxFinger = 9;
 // hands on the steps of each line as soon as they are complete.
 class ScriptParser {
 public:
+    // `commands` are the program's own commands, if it has any.
+    explicit ScriptParser(const ScriptCommands* commands = nullptr) : commands_(commands) {}
+
     // Reads the next line (lines count from 1 in the order given) and appends the steps it
     // completes to `steps`: a `together` block's event comes with its `end`. False when the
     // line is wrong (see errorLine and error); the parser then takes no more lines.
     bool addLine(std::string_view line, std::vector<ScriptStep>& steps);
     // False when the script may not end here: a `together` block is still open.
     bool finish();
+    // Takes lines again after a wrong one, as a console does: the error is forgotten and an
+    // open `together` block is dropped. Lines go on counting.
+    void resume();
 
     int errorLine() const { return errorLine_; }
     const std::string& error() const { return error_; }
@@ -54,6 +62,7 @@ private:
     bool fail(int line, std::string error);
     std::string addToBlock(std::vector<ScriptStep> steps);
 
+    const ScriptCommands* commands_ = nullptr;
     int line_ = 0;
     int errorLine_ = 0;
     std::string error_;
@@ -65,6 +74,6 @@ private:
     std::optional<Block> block_;
 };
 
-ParsedScript parseScript(std::string_view text);
+ParsedScript parseScript(std::string_view text, const ScriptCommands* commands = nullptr);
 
 } // namespace hosts

@@ -6,6 +6,7 @@
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/ResourceCheck.h"
 #include "hosts/common/TemporaryDirectory.h"
+#include "hosts/script/ScriptConsole.h"
 #include "hosts/script/ScriptParser.h"
 #include "hosts/script/ScriptRunner.h"
 #include "hosts/script/ScriptSession.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr int kCannotStart = 1;
 constexpr const char* kUsage =
-    "usage: tableau script FILE [--window WxH] [--resources DIR] [--data-dir DIR]";
+    "usage: tableau script FILE|- [--window WxH] [--resources DIR] [--data-dir DIR]";
+constexpr const char* kStandardInput = "-";
 
 std::optional<std::string> readScript(const std::string& file, std::string* error) {
     std::error_code failure;
@@ -49,7 +51,8 @@ std::optional<std::string> readScript(const std::string& file, std::string* erro
 } // namespace
 
 int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& program,
-                     const std::function<void(ScriptSession&)>& addFields, std::ostream& out,
+                     const std::function<void(ScriptSession&)>& addFields,
+                     const ScriptCommands& commands, std::istream& in, std::ostream& out,
                      std::ostream& err) {
     engine::StreamLogSink logSink(err);
     engine::ScopedLogSink installedLog(&logSink);
@@ -62,16 +65,20 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
     }
     const HostOptions& options = parsed.options;
     const std::string& file = options.positional.front();
+    const bool console = file == kStandardInput;
     std::string error;
-    std::optional<std::string> text = readScript(file, &error);
-    if (!text) {
-        err << "tableau script: cannot read " << file << ": " << error << '\n';
-        return kBadUsage;
-    }
-    ParsedScript script = parseScript(*text);
-    if (script.errorLine) {
-        err << "line " << script.errorLine << ": " << script.error << '\n';
-        return kBadUsage;
+    ParsedScript script;
+    if (!console) {
+        std::optional<std::string> text = readScript(file, &error);
+        if (!text) {
+            err << "tableau script: cannot read " << file << ": " << error << '\n';
+            return kBadUsage;
+        }
+        script = parseScript(*text, &commands);
+        if (script.errorLine) {
+            err << "line " << script.errorLine << ": " << script.error << '\n';
+            return kBadUsage;
+        }
     }
 
     std::unique_ptr<TemporaryDirectory> temporary;
@@ -99,7 +106,10 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
         return kCannotStart;
     }
     addFields(session);
-    return ScriptRunner(session, out, err).run(script.steps);
+    if (console) {
+        return runScriptConsole(session, &commands, in, out, err);
+    }
+    return ScriptRunner(session, out, err, &commands).run(script.steps);
 }
 
 } // namespace hosts

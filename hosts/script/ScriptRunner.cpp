@@ -53,6 +53,19 @@ bool ScriptRunner::step(const ScriptStep& step, Status* status) {
         return true;
     case Kind::Quit:
         return false;
+    case Kind::Command:
+        return programCommand(step, status);
+    }
+    return true;
+}
+
+bool ScriptRunner::programCommand(const ScriptStep& step, Status* status) {
+    const ScriptCommands::Command* command = commands_ ? commands_->find(step.command) : nullptr;
+    std::string error = command ? command->run(session_, step.arguments) : "no such command";
+    if (!error.empty()) {
+        err_ << "line " << step.line << ": " << step.command << ": " << error << '\n';
+        *status = kFailed;
+        return false;
     }
     return true;
 }

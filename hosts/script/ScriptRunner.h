@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/script/ScriptCommands.h"
 #include "hosts/script/ScriptStep.h"
 
 #include <ostream>
@@ -16,8 +17,10 @@ class ScriptRunner {
 public:
     enum Status { kDone = 0, kFailed = 1 };
 
-    ScriptRunner(ScriptSession& session, std::ostream& out, std::ostream& err)
-        : session_(session), out_(out), err_(err) {}
+    // `commands` carries out the program's own commands; without it they fail.
+    ScriptRunner(ScriptSession& session, std::ostream& out, std::ostream& err,
+                 const ScriptCommands* commands = nullptr)
+        : session_(session), out_(out), err_(err), commands_(commands) {}
 
     // kDone when every step ran, `quit` was reached or the program ended itself (the Director
     // ended, as the back key on the main menu does); kFailed when a step could not be done:
@@ -36,10 +39,12 @@ private:
     // Touches and the back key.
     void input(const ScriptStep& step);
     void drag(const ScriptStep::Drag& drag);
+    bool programCommand(const ScriptStep& step, Status* status);
 
     ScriptSession& session_;
     std::ostream& out_;
     std::ostream& err_;
+    const ScriptCommands* commands_;
 };
 
 } // namespace hosts

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace hosts {
 
@@ -24,7 +25,8 @@ struct ScriptStep {
         Foreground,
         Screenshot,
         Dump,
-        Quit
+        Quit,
+        Command
     };
 
     struct Drag {
@@ -46,6 +48,9 @@ struct ScriptStep {
     Drag drag;
     // Screenshot: the PNG file to write.
     std::string file;
+    // Command: one of the program's own commands (ScriptCommands) and its arguments.
+    std::string command;
+    std::vector<std::string> arguments;
 
     static ScriptStep bare(Kind kind, int line) {
         ScriptStep step;
@@ -78,6 +83,14 @@ struct ScriptStep {
     }
 
     bool isTouch() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up; }
+
+    static ScriptStep programCommand(std::string name, std::vector<std::string> arguments,
+                                     int line) {
+        ScriptStep step = bare(Kind::Command, line);
+        step.command = std::move(name);
+        step.arguments = std::move(arguments);
+        return step;
+    }
 
     friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };

@@ -19,6 +19,8 @@
 #   #> dump-not I FIELD JSON ... does not equal JSON
 #   #> dump-has I FIELD JSON the array FIELD of dump I holds JSON
 #   #> png FILE W H          FILE (in WORK) is a whole PNG picture of W x H pixels
+#   #> same I J FIELD        field FIELD of dump I equals that of dump J
+#   #> input                 (.check) the case file itself is the program's standard input
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,6 +40,7 @@ set(args "")
 set(command "")
 set(env "")
 set(status 0)
+set(input "")
 foreach(line IN LISTS expectations)
   string(REGEX REPLACE "^#> ([a-z-]+) ?(.*)$" "\\1" verb "${line}")
   string(REGEX REPLACE "^#> ([a-z-]+) ?(.*)$" "\\2" rest "${line}")
@@ -55,6 +58,8 @@ foreach(line IN LISTS expectations)
     list(APPEND env "${rest}")
   elseif(verb STREQUAL "status")
     set(status "${rest}")
+  elseif(verb STREQUAL "input")
+    set(input INPUT_FILE ${CASE})
   endif()
 endforeach()
 
@@ -64,6 +69,7 @@ endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env ${env} ${TABLEAU} ${command}
   WORKING_DIRECTORY ${WORK}
+  ${input}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
 if(NOT result STREQUAL status)
@@ -197,6 +203,19 @@ foreach(line IN LISTS expectations)
       elseif(verb STREQUAL "dump-not" AND same)
         fail("dump ${index} has ${actual}, expected anything else")
       endif()
+    endif()
+  elseif(verb STREQUAL "same")
+    string(REGEX MATCH "^([0-9]+) ([0-9]+) ([A-Za-z_]+)$" parts "${rest}")
+    set(field ${CMAKE_MATCH_3})
+    dump_field_only(${CMAKE_MATCH_1} ${field} first)
+    dump_field_only(${CMAKE_MATCH_2} ${field} second)
+    if(first STREQUAL "" OR second STREQUAL "")
+      fail("no dumps ${CMAKE_MATCH_1} and ${CMAKE_MATCH_2} with a field ${field}")
+      continue()
+    endif()
+    string(JSON same EQUAL "${first}" "${second}")
+    if(NOT same)
+      fail("dump ${CMAKE_MATCH_1} has ${first}, dump ${CMAKE_MATCH_2} has ${second}")
     endif()
   elseif(verb STREQUAL "png")
     separate_arguments(png UNIX_COMMAND "${rest}")
