@@ -1,6 +1,7 @@
 // The card and region text forms on any text, against the 52 cards of a dealt table. The first
 // byte picks the kind of region (column, cell, foundation); the rest is the text.
-// Invariants: each card's own text matches that card and no other; a text matches at most one
+// Invariants: a card matches a text when its pieces name its suit, value and index; each
+// card's own text matches that card and no other; a text matches at most one
 // card, and setting a card from any text never changes which card it is; a region loaded from
 // any text holds only cards of the table, each once, in the order the text names them, and its
 // own text loads back to the same region.
@@ -9,6 +10,7 @@
 #include "game/cards/PWKBuildRegion.h"
 #include "game/cards/PWKStackRegion.h"
 #include "game/cards/PWKTransRegion.h"
+#include "game/resources/DecimalText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +41,18 @@ Identity identityOf(const PokerCard& card) {
     return {card.getcardSuit(), card.getcardValue(), card.getiIndex()};
 }
 
+// What equels answers, from the text split into its pieces.
+bool matchesByPieces(const PokerCard& card, const std::string& text) {
+    const auto pieces = PokerCard::componentByChar(text.c_str(), '_');
+    return pieces.size() == 4 && readDecimalPrefix(pieces[0]) == card.getcardSuit() &&
+           readDecimalPrefix(pieces[1]) == card.getcardValue() &&
+           readDecimalPrefix(pieces[3]) == card.getiIndex();
+}
+
 void checkCardText(CardList& cards, const std::string& text) {
     int matches = 0;
     for (const auto& card : cards) {
+        FUZZ_CHECK(card->equels(text) == matchesByPieces(*card, text));
         FUZZ_CHECK(card->equels(card->toString()));
         matches += card->equels(text) ? 1 : 0;
         const Identity before = identityOf(*card);
@@ -87,5 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CardList& cards = *table.play().getpokerCardList();
     checkCardText(cards, text);
     checkRegionText(cards, data[0], text);
+    table.settle();
     return 0;
 }

@@ -17,6 +17,8 @@
 
 // The deal the seed corpora were saved from, so that their cards are this table's cards.
 inline constexpr int kDeal = 5;
+// A card's selection scale takes two frames; a flip, which takes longer, ends over later inputs.
+inline constexpr int kSettleFrames = 2;
 
 inline PWKPlayLayer* playIn(engine::Scene* scene) {
     for (const auto& child : scene->children()) {
@@ -45,6 +47,9 @@ public:
         dealtLayout_ = play_->getRestoreStringLayout();
         dealtHistory_ = play_->getCurrentStateString();
         FUZZ_CHECK(everyCardOnce());
+        // From here on only the cards' own animations run, between inputs, as frames would
+        // between a player's actions; the table is restored by the calls alone.
+        play_->stopTick();
     }
 
     PWKPlayLayer& play() { return *play_; }
@@ -63,6 +68,9 @@ public:
         }
         return seen.size() == 52 && std::set<const PokerCard*>(seen.begin(), seen.end()) == all;
     }
+
+    // Lets the animations that a restore starts (a card's scale, a flip) run their course.
+    void settle() { world_.driver().runFrames(kSettleFrames); }
 
     // Back to the table as dealt, through the same load and restore.
     void redeal() {

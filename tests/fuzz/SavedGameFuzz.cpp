@@ -65,11 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     play.getoperationController()->load(&text);
     const bool restored = play.restoreLastPoint();
     FUZZ_CHECK(table.everyCardOnce());
-    if (restored) {
-        FUZZ_CHECK(restoredFrom(play, text));
-    } else {
+    if (!restored) {
         FUZZ_CHECK(play.getRestoreStringLayout() == table.dealtLayout());
+        return 0;
     }
+    FUZZ_CHECK(restoredFrom(play, text));
+    table.settle();
     table.redeal();
+    table.settle();
     return 0;
 }
