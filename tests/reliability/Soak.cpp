@@ -143,7 +143,9 @@ int run(const Options& options) {
             !wonScreenShown(driver)) {
             ++totals.failures;
             std::cout << "deal " << deal << " FAILED: " << driver.error() << '\n' << std::flush;
-            // What is left of a failed deal is not the next deal's business.
+            // What is left of a failed deal is not the next deal's business. The old session
+            // goes first: there is one Director at a time.
+            game.reset();
             game = startGame(options);
         }
         if (totals.deals % 50 == 0) {

@@ -11,6 +11,11 @@ constexpr int dragSteps = 6;
 constexpr int settleFrames = 12;
 constexpr int restChecks = 60;
 constexpr const char* undoPicture = "play_btn_operatecancel_normal";
+// The button that brings the button bar back ("play_btn_up1_normal" and its other faces).
+constexpr const char* showBarPicture = "play_btn_up";
+constexpr int buttonTries = 10;
+// Long enough for the bar to finish sliding.
+constexpr int barFrames = 30;
 
 std::string point(TableView::Point p) {
     std::ostringstream text;
@@ -111,18 +116,36 @@ bool TableDriver::screenshot(const std::string& name) {
     return pictures_.empty() || send("screenshot " + pictures_ + "/" + name);
 }
 
+// The play screen's button bar slides away a while after it was shown, its buttons disabled
+// while it moves: a finger then waits, or first brings the bar back with its show button.
 bool TableDriver::pressButton(const std::string& picture) {
-    std::optional<Json> state = dump();
-    if (!state) {
-        return false;
-    }
-    for (const auto& button : (*state)["buttons"]) {
-        if (button["picture"] == picture) {
-            return send("tap " + point({button["x"].get<double>(), button["y"].get<double>()})) &&
-                   send("frames " + std::to_string(settleFrames));
+    for (int attempt = 0; attempt < buttonTries; ++attempt) {
+        std::optional<Json> state = dump();
+        if (!state) {
+            return false;
         }
+        const Json* wanted = nullptr;
+        const Json* showBar = nullptr;
+        for (const auto& button : (*state)["buttons"]) {
+            std::string name = button["picture"].get<std::string>();
+            wanted = name == picture ? &button : wanted;
+            showBar = name.rfind(showBarPicture, 0) == 0 ? &button : showBar;
+        }
+        if (!wanted) {
+            return fail("no button " + picture);
+        }
+        const Json* target = (*wanted)["x"].get<double>() > 0 ? wanted : showBar;
+        if (target && (*target)["enabled"].get<bool>()) {
+            bool tapped =
+                send("tap " + point({(*target)["x"].get<double>(), (*target)["y"].get<double>()})) &&
+                send("frames " + std::to_string(settleFrames));
+            if (!tapped || target == wanted) {
+                return tapped;
+            }
+        }
+        send("frames " + std::to_string(barFrames));
     }
-    return fail("no button " + picture);
+    return fail("the button " + picture + " never came within reach");
 }
 
 std::optional<TableView> TableDriver::startDeal(int deal) {
