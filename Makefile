@@ -3,7 +3,6 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
 FUZZ_BUILD ?= build-fuzz
-SOAK_BUILD ?= build-soak
 SOAK_DEALS ?= 1000
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
@@ -41,12 +40,12 @@ reliability: configure
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 1000
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 300 --damage 1 --max-delay-ms 80
 
-# SOAK_DEALS deals (1000) played to the win in one process built with AddressSanitizer, whose
+# SOAK_DEALS deals (1000) played to the win in one process, built as for test-asan, whose
 # LeakSanitizer checks the whole run at exit (CTest plays three).
 soak: deps
-	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLEAU_SANITIZE=ON
-	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak
-	ASAN_OPTIONS=detect_leaks=1 ./$(SOAK_BUILD)/tests/reliability/soak $(SOAK_BUILD)/resources 1 $(SOAK_DEALS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABLEAU_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak
+	ASAN_OPTIONS=detect_leaks=1 ./$(ASAN_BUILD)/tests/reliability/soak $(ASAN_BUILD)/resources 1 $(SOAK_DEALS)
 
 # Each libFuzzer target for FUZZ_SECONDS; the corpora also run as tests in every build.
 fuzz: deps
@@ -62,4 +61,4 @@ contact-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
