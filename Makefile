@@ -3,10 +3,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
 FUZZ_BUILD ?= build-fuzz
+SOAK_DEALS ?= 1000
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan test-clang reliability fuzz bench contact-sheet deps configure clean
+.PHONY: run test test-asan test-clang reliability soak fuzz bench contact-sheet deps configure clean
 
 deps:
 	./scripts/install-deps
@@ -38,6 +39,13 @@ reliability: configure
 	cmake --build $(BUILD) -j $(JOBS) --target store_kill_trials
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 1000
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 300 --damage 1 --max-delay-ms 80
+
+# SOAK_DEALS deals (1000) played to the win in one process, built as for test-asan, whose
+# LeakSanitizer checks the whole run at exit (CTest plays three).
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABLEAU_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak
+	ASAN_OPTIONS=detect_leaks=1 ./$(ASAN_BUILD)/tests/reliability/soak $(ASAN_BUILD)/resources 1 $(SOAK_DEALS)
 
 # Each libFuzzer target for FUZZ_SECONDS; the corpora also run as tests in every build.
 fuzz: deps

@@ -4,13 +4,14 @@
 #include "game/resources/DecimalText.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr char fieldSeparator = '_';
 
 // A field that reads as a number out of range matches no card.
-bool fieldEquals(const std::string& field, int value) {
+bool fieldEquals(std::string_view field, int value) {
     auto number = readDecimalPrefix(field);
     return number && *number == value;
 }
@@ -49,18 +50,38 @@ std::vector<std::string> PokerCard::componentByChar(const char* text, char separ
     return pieces;
 }
 
+// Read in place, as componentByChar would split it (up to a NUL, no piece after a final
+// separator): a restore tries every card against every piece of a saved table.
 bool PokerCard::equels(const std::string& text) const {
-    auto pieces = componentByChar(text.c_str(), fieldSeparator);
-    return pieces.size() == 4 && fieldEquals(pieces[0], getcardSuit()) &&
-           fieldEquals(pieces[1], getcardValue()) && fieldEquals(pieces[3], getiIndex());
+    constexpr std::size_t fieldCount = 4;
+    std::string_view fields[fieldCount];
+    std::size_t count = 0;
+    for (std::string_view rest(text.c_str()); !rest.empty();) {
+        if (count == fieldCount) {
+            return false;
+        }
+        std::size_t end = rest.find(fieldSeparator);
+        fields[count++] = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return count == fieldCount && fieldEquals(fields[0], getcardSuit()) &&
+           fieldEquals(fields[1], getcardValue()) && fieldEquals(fields[3], getiIndex());
 }
 
-// Only the face is restored; the identity is the one equels has already matched.
+// Only the face is restored; the identity is the one equels has already matched. The text
+// decides the face even during a flip (a restore right after another): the flip under way
+// then ends on it.
 bool PokerCard::set(const std::string& text) {
     auto pieces = componentByChar(text.c_str(), fieldSeparator);
     if (pieces.size() != 4) {
         return false;
     }
-    setisShow(readDecimalPrefix(pieces[2]) == 1);
+    bool shown = readDecimalPrefix(pieces[2]) == 1;
+    if (isFlipping && shown != isShow) {
+        isShow = shown;
+        changeTexture();
+    } else {
+        setisShow(shown);
+    }
     return true;
 }

@@ -24,9 +24,11 @@ Json cards(const PWKPlayLayer& layer) {
     Json list = Json::array();
     for (const auto& card : *layer.getpokerCardList()) {
         engine::Point centre = layer.convertToWorldSpace(card->getposition());
+        engine::Point top = layer.convertToWorldSpace({card->left(), card->top()});
         list.push_back({{"card", card->toString()},
                         {"x", hosts::dumpCoordinate(centre.x)},
                         {"y", hosts::dumpCoordinate(centre.y)},
+                        {"top", hosts::dumpCoordinate(top.y)},
                         {"selected", card->getisSelected()},
                         {"dark", card->getisDark()},
                         {"highlighted", card->getisHighLight()}});

@@ -31,7 +31,8 @@ std::optional<TableView> TableView::read(const nlohmann::json& dump) {
         std::vector<std::string> fields = split(card["card"].get<std::string>(), '_');
         view.cards.push_back({std::stoi(fields.at(0)),
                               std::stoi(fields.at(1)),
-                              {card["x"].get<double>(), card["y"].get<double>()}});
+                              {card["x"].get<double>(), card["y"].get<double>()},
+                              card["top"].get<double>()});
     }
     view.layout = dump["layout"].get<std::string>();
     for (const std::string& region : split(view.layout, ';')) {
@@ -98,4 +99,15 @@ int TableView::regionOf(int card) const {
         }
     }
     return -1;
+}
+
+TableView::Point TableView::pickPoint(int card) const {
+    const std::vector<int>& held = regions.at(regionOf(card));
+    for (std::size_t i = 0; i + 1 < held.size(); ++i) {
+        if (held[i] == card) {
+            const Card& above = cards.at(held[i + 1]);
+            return {cards[card].centre.x, (cards[card].top + above.top) / 2};
+        }
+    }
+    return cards.at(card).centre;
 }

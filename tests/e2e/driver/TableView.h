@@ -17,6 +17,8 @@ struct TableView {
         int suit = 0;
         int value = 0;
         Point centre;
+        // The top edge of its touch box.
+        double top = 0;
     };
     static constexpr int columns = 8;
     static constexpr int firstCell = 8;
@@ -40,6 +42,9 @@ struct TableView {
     Point grabPoint(int card, const TableView& dealt) const;
     // The region that holds the card, -1 when none does.
     int regionOf(int card) const;
+    // Where a finger picks up the card: its centre when it lies uncovered, else the middle of
+    // the strip of it that the card above leaves in sight.
+    Point pickPoint(int card) const;
 
     std::vector<Card> cards;
     // Per region in layout order, the deal indices of its cards from the bottom-most.

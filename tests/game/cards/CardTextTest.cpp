@@ -72,6 +72,17 @@ TEST_F(CardText, SetRestoresOnlyTheFace) {
     EXPECT_FALSE(ace->getisShow()) << "a face field out of range is not 1";
 }
 
+// Two restores in a row (a continued game, then an undo) within one flip's time.
+TEST_F(CardText, SetDecidesTheFaceDuringAFlip) {
+    auto ace = card(Heart, 1, 0, true);
+    EXPECT_TRUE(ace->set("0_1_0_0"));
+    ASSERT_TRUE(ace->getisFlipping());
+    EXPECT_TRUE(ace->set("0_1_1_0"));
+    EXPECT_TRUE(ace->getisShow());
+    EXPECT_EQ(ace->toString(), "0_1_1_0");
+    EXPECT_EQ(ace->getcardSprite()->texture(), ace->getfrontTexture());
+}
+
 struct PairCase {
     int suitA, valueA, suitB, valueB;
     bool nextValue, sameColour;
