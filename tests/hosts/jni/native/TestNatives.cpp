@@ -2,11 +2,14 @@
 // tests/hosts/jni/java): what a phone provides by itself (a current GL context, the passing of
 // time) and what only a test asks (which scene runs, which application exists).
 
+#include "game/app/DealStart.h"
+
 #include "engine/files/FileUtils.h"
 #include "engine/host/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "hosts/jni/JavaStrings.h"
 #include "hosts/jni/JniHost.h"
@@ -108,6 +111,18 @@ JNIEXPORT jboolean JNICALL Java_com_tableau_game_TableauActivity_callHost(JNIEnv
                                hosts::nativeString(env, method))
                ? JNI_TRUE
                : JNI_FALSE;
+}
+
+// What the deal selection's Start does: deal N on a new play screen.
+JNIEXPORT void JNICALL Java_com_tableau_game_TableauActivity_startDeal(JNIEnv*, jclass, jint deal) {
+    startNewDeal(deal);
+}
+
+// A text kept in the game's settings store, empty when there is none.
+JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_storedString(JNIEnv* env, jclass,
+                                                                             jstring key) {
+    engine::SettingsStore* store = engine::SettingsStore::current();
+    return hosts::javaString(env, store ? store->getString(hosts::nativeString(env, key), "") : "");
 }
 
 } // extern "C"

@@ -40,6 +40,8 @@ public final class TableauActivity {
     private static native boolean textureUploaded(String name);
     private static native int activeTouches();
     private static native boolean callHost(String classPath, String method);
+    private static native void startDeal(int deal);
+    private static native String storedString(String key);
 
     private static final int WIDTH = 480;
     private static final int HEIGHT = 320;
@@ -128,6 +130,7 @@ public final class TableauActivity {
         backgroundAndForeground(calls.isEmpty() ? null : calls.get(calls.size() - 1));
         touches();
         hostCalls();
+        pauseOnThePlaySavesTheGame();
         TableauNative.backKey();
         TableauNative.frame();
     }
@@ -201,6 +204,27 @@ public final class TableauActivity {
               "an event whose arrays disagree is refused and said");
         TableauNative.pause();
         check(activeTouches() == 0, "pause cancels the fingers still down");
+        TableauNative.resume();
+        frames(1);
+    }
+
+    // Leaving the game mid-deal keeps the table: the saved game is written as the host pauses.
+    private static void pauseOnThePlaySavesTheGame() {
+        startDeal(5);
+        frames(2);
+        if (sceneChildren().contains("PWKHelpLayer")) {
+            // The first game's demonstration: a touch anywhere goes back to the table.
+            TableauNative.touchesBegan(new int[] {4}, new float[] {240}, new float[] {160});
+            TableauNative.touchesEnded(new int[] {4}, new float[] {240}, new float[] {160});
+        }
+        frames(120);
+        check(sceneChildren().contains("PWKPlayLayer"), "deal 5 is on the table: " + sceneChildren());
+        String before = storedString("game_data");
+        check(before.isEmpty() || before.equals("NODATA"), "nothing saved while playing: " + before);
+        TableauNative.pause();
+        String saved = storedString("game_data");
+        check(saved.startsWith("0#0#") && saved.contains("2_1_1_0"),
+              "pause saves the table of deal 5: " + saved);
         TableauNative.resume();
         frames(1);
     }
