@@ -7,6 +7,7 @@
 #include "game/app/GameApp.h"
 #include "game/app/HostBridge.h"
 #include "game/play/PWKPlayLayer.h"
+#include "game/resources/StoreKeys.h"
 #include "hosts/offscreen/OffscreenContext.h"
 #include "hosts/script/ScriptSession.h"
 
@@ -28,6 +29,9 @@ public:
     explicit PlayTable(engine::Size window = {800, 480})
         : session_({window, TABLEAU_RESOURCE_DIR, dir_.path()},
                    {[] { return std::make_unique<GameApp>(); }, hostClassPath()}) {
+        // A returning player: no help over the menu or the table.
+        session_.store().setBool(std::string(storeKeys::isShowHelp), true);
+        session_.store().setBool(std::string(storeKeys::firstPlay), false);
         session_.driver().runFrames(70);
         startNewDeal(kDeal);
         session_.driver().runFrames(90);
