@@ -1,10 +1,11 @@
-// CPU of the desktop host's loop (SDL's offscreen video driver, software GL) over 10 s of the
-// play screen of deal 1 at 800 x 480: at rest, and while a card is dragged round and round by
-// the mouse. Reported as percent of one core (process user + system time over wall time).
-// Target at rest: under 2 %.
+// CPU of the desktop host's loop (SDL's offscreen video driver, software GL) over 10 s at
+// 800 x 480: the play screen of deal 1 at rest and while a card is dragged round and round by
+// the mouse, and the main menu at rest. Reported as percent of one core (process user + system
+// time over wall time). Target at rest: under 2 %.
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/screens/PWKMainLayer.h"
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/files/FileUtils.h"
@@ -66,19 +67,24 @@ void runFor(hosts::DesktopWindow& window, Director& director, Application& app, 
     director.runningScene()->unschedule("bench");
 }
 
-void desktopCpu(benchmark::State& state, bool dragging) {
+enum class Scene { PlayAtRest, PlayDragging, MainMenu };
+
+void desktopCpu(benchmark::State& state, Scene shown) {
+    const bool dragging = shown == Scene::PlayDragging;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
     if (!hosts::DesktopWindow::startVideo(&error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    static hosts::DesktopWindow* window = hosts::DesktopWindow::open({800, 480}, std::nullopt, &error).release();
+    static hosts::DesktopWindow* window =
+        hosts::DesktopWindow::open({800, 480}, std::nullopt, &error).release();
     if (!window) {
         state.SkipWithError(error.c_str());
         return;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "tableau-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tableau-bench-XXXXXX").string();
     std::filesystem::path folder = mkdtemp(pattern.data());
     FileUtils::setResourceDirectory(TABLEAU_RESOURCE_DIR);
     auto store = SettingsStore::open(folder / "settings.db");
@@ -91,9 +97,11 @@ void desktopCpu(benchmark::State& state, bool dragging) {
         GameApp app;
         app.applicationDidFinishLaunching();
         PWKResourceManager::defaultResourceManager()->setisFirstPlay(false);
+        PWKResourceManager::defaultResourceManager()->setisShowHelp(true);
         PWKResourceManager::defaultResourceManager()->setCurGamePlayNum(1);
         app.getConfig()->setisGameContinue(false);
-        director.replaceScene(PWKPlayLayer::scene());
+        director.replaceScene(shown == Scene::MainMenu ? PWKMainLayer::scene()
+                                                       : PWKPlayLayer::scene());
         director.mainLoop(1.0 / 60);
         // The deal, then the table at rest or a card in the hand.
         runFor(*window, director, app, 3, [](double) {});
@@ -135,10 +143,18 @@ void desktopCpu(benchmark::State& state, bool dragging) {
     state.counters["cpu_percent_of_a_core"] = percent;
 }
 
-void BM_DesktopPlayScreenAtRest10s(benchmark::State& state) { desktopCpu(state, false); }
-void BM_DesktopPlayScreenDragging10s(benchmark::State& state) { desktopCpu(state, true); }
+void BM_DesktopPlayScreenAtRest10s(benchmark::State& state) {
+    desktopCpu(state, Scene::PlayAtRest);
+}
+void BM_DesktopPlayScreenDragging10s(benchmark::State& state) {
+    desktopCpu(state, Scene::PlayDragging);
+}
+void BM_DesktopMainMenuAtRest10s(benchmark::State& state) {
+    desktopCpu(state, Scene::MainMenu);
+}
 
 } // namespace
 
 BENCHMARK(BM_DesktopPlayScreenAtRest10s)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_DesktopPlayScreenDragging10s)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DesktopMainMenuAtRest10s)->Unit(benchmark::kSecond)->Iterations(1);

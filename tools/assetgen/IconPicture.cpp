@@ -33,8 +33,10 @@ void paintIcon(cairo_t* cr, int w, int h) {
     }
 }
 
-}  // namespace
+} // namespace
 
-std::vector<Picture> iconPictures() { return {direct("icon.png", iconSize, iconSize, paintIcon)}; }
+std::vector<Picture> iconPictures() {
+    return {direct("icon.png", iconSize, iconSize, paintIcon)};
+}
 
-}  // namespace assetgen
+} // namespace assetgen

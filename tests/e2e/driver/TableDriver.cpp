@@ -136,9 +136,9 @@ bool TableDriver::pressButton(const std::string& picture) {
         }
         const Json* target = (*wanted)["x"].get<double>() > 0 ? wanted : showBar;
         if (target && (*target)["enabled"].get<bool>()) {
-            bool tapped =
-                send("tap " + point({(*target)["x"].get<double>(), (*target)["y"].get<double>()})) &&
-                send("frames " + std::to_string(settleFrames));
+            bool tapped = send("tap " + point({(*target)["x"].get<double>(),
+                                               (*target)["y"].get<double>()})) &&
+                          send("frames " + std::to_string(settleFrames));
             if (!tapped || target == wanted) {
                 return tapped;
             }

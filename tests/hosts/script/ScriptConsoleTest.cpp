@@ -119,13 +119,12 @@ TEST_F(ScriptConsoleTest, EachLineIsCarriedOutAndItsDumpPrintedBeforeTheNextIsRe
 // A together block spans lines: the console hands its event on at its end, as a file does. A
 // wrong line inside is skipped as if it had not been given, and the block goes on.
 TEST_F(ScriptConsoleTest, ATogetherBlockOverSeveralLinesIsOneEvent) {
-    EXPECT_EQ(run({"together", "down 10 10", "finger 1 down 50 50", "end", "frames 1",
-                   "together", "up 10 10", "jump", "end", "together", "finger 1 up 50 50"}),
+    EXPECT_EQ(run({"together", "down 10 10", "finger 1 down 50 50", "end", "frames 1", "together",
+                   "up 10 10", "jump", "end", "together", "finger 1 up 50 50"}),
               2);
-    EXPECT_EQ(app().log->events,
-              (std::vector<std::string>{"one down 10,10 @0", "one down 1:50,50 @0",
-                                        "down 10,10 1:50,50 @0", "one up 10,10 @1",
-                                        "up 10,10 @1"}));
+    EXPECT_EQ(app().log->events, (std::vector<std::string>{
+                                     "one down 10,10 @0", "one down 1:50,50 @0",
+                                     "down 10,10 1:50,50 @0", "one up 10,10 @1", "up 10,10 @1"}));
     EXPECT_EQ(err_.str(), "line 8: unknown command \"jump\"\nline 10: together has no end\n");
 }
 
