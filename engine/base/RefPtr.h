@@ -11,7 +11,8 @@ template <typename T> class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* object) : ptr_(object) { retain(); }
+    // Explicit, so that a bare pointer never becomes an owner unseen.
+    explicit RefPtr(T* object) : ptr_(object) { retain(); }
     RefPtr(const RefPtr& other) : ptr_(other.ptr_) { retain(); }
     RefPtr(RefPtr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>

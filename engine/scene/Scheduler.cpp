@@ -41,7 +41,10 @@ void Scheduler::update(double dt) {
     }
     updating_ = true;
     ++serial_;
-    nodeScratch_.assign(nodes_.begin(), nodes_.end());
+    nodeScratch_.clear();
+    for (Node* node : nodes_) {
+        nodeScratch_.emplace_back(node);
+    }
     float actionDt = static_cast<float>(dt);
     for (const RefPtr<Node>& node : nodeScratch_) {
         if (node && node->scheduler_ == this && node->tasks_) {

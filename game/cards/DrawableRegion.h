@@ -42,7 +42,7 @@ public:
     bool load(CardList* allCards, const std::string& text);
 
     CardList* getcardList() const { return cardList.get(); }
-    void setcardList(CardList* cards) { cardList = cards; }
+    void setcardList(CardList* cards) { cardList = engine::RefPtr<CardList>(cards); }
     int getregionIndex() const { return regionIndex; }
     engine::Point getbasePosition() const { return basePosition; }
     void setbasePosition(engine::Point p) { basePosition = p; }

@@ -65,7 +65,7 @@ engine::RefPtr<CardOperation> PWKBuildRegion::pickUp(InputState* state, int capa
         return answer;
     }
     if (touched == count - 1) {
-        answer->settag(cardList->last());
+        answer->settag(engine::RefPtr<PokerCard>(cardList->last()));
         answer->settagType(1);
     } else {
         auto run = engine::makeRef<CardList>();

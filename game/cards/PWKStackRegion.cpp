@@ -46,7 +46,7 @@ engine::RefPtr<CardOperation> PWKStackRegion::handleInput(InputState* state) {
         if (top && top->getisShow() && top->isCollision(state->point)) {
             answer->setoperation(OperationSelect);
             answer->setregion(operationRegion);
-            answer->settag(top);
+            answer->settag(engine::RefPtr<PokerCard>(top));
             answer->settagType(1);
         }
     } else if (state->kind == InputEnded) {

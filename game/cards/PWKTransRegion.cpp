@@ -48,7 +48,7 @@ engine::RefPtr<CardOperation> PWKTransRegion::handleInput(InputState* state) {
                 continue;
             }
             if (i == count - 1) {
-                answer->settag(card);
+                answer->settag(engine::RefPtr<PokerCard>(card));
                 answer->settagType(1);
             } else {
                 auto run = engine::makeRef<CardList>();

@@ -165,7 +165,7 @@ void PWKPlayLayer::createCards() {
     }
     for (const auto& card : *pokerCardList) {
         card->setposition(offTablePoint());
-        addChild(card->getcardSprite(), cardZOrder);
+        addChild(engine::RefPtr<engine::Node>(card->getcardSprite()), cardZOrder);
     }
 }
 

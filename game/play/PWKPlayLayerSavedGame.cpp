@@ -171,7 +171,7 @@ void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts) {
         }
         PWKBuildRegion* column = buildRegionList[i].get();
         column->load(pokerCardList.get(), parts[i]);
-        buildCardLists[i] = column->getcardList();
+        buildCardLists[i] = engine::RefPtr<CardList>(column->getcardList());
         for (const auto& card : *column->getcardList()) {
             if (card->getisShow()) {
                 swithLastCardToTop(card.get());

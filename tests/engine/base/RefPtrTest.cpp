@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,12 @@ TEST_F(RefPtrTest, ACopiedObjectStartsWithoutOwners) {
     EXPECT_EQ(destroyed, (std::vector<int>{1})) << "the copy went, the original stays";
     EXPECT_EQ(original->referenceCount(), 2);
 }
+
+// A bare pointer takes a counted reference only where the code says so.
+static_assert(!std::is_convertible_v<Tracked*, RefPtr<Tracked>>);
+static_assert(std::is_constructible_v<RefPtr<Tracked>, Tracked*>);
+static_assert(!std::is_assignable_v<RefPtr<Tracked>&, Tracked*>);
+static_assert(std::is_convertible_v<RefPtr<Derived>, RefPtr<Tracked>>);
 
 } // namespace
 } // namespace engine
