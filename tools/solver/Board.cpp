@@ -264,6 +264,15 @@ void Board::collectSafeCards(std::vector<Move>* made, bool eager) {
     }
 }
 
+void Board::collectAfter(const Step& step, bool eager) {
+    const Place& from = step.move.from;
+    const bool uncovered = from.kind == Place::Column && !columns_[from.index].empty() &&
+                           safeToCollect(columns_[from.index].foot(), eager);
+    if (uncovered || step.move.to.kind == Place::Foundation) {
+        collectSafeCards(nullptr, eager);
+    }
+}
+
 // Cards are written as they are and noCard ends a column or marks an empty cell, so a column is
 // one copy. What follows the last column is zero in every key.
 Board::Key Board::key() const {

@@ -47,7 +47,7 @@ std::optional<Entry> Search::expand(std::uint32_t number) {
                     carriedCard(board, step),
                     ontoCode(board, step.move)};
         next.apply(step);
-        next.collectSafeCards(nullptr, rules_.eagerCollection);
+        next.collectAfter(step, rules_.eagerCollection);
         if (next.won()) {
             return entry;
         }
