@@ -28,12 +28,13 @@ struct DealTimes {
 
 DealTimes solveOneAfterAnother(int last) {
     DealTimes times;
+    double slowest = -1;
     for (int deal = 1; deal <= last; ++deal) {
         const auto began = Clock::now();
         const solver::Solution solution = solver::solve(solver::Board::fromDeal(deal));
         const std::chrono::duration<double> spent = Clock::now() - began;
-        if (times.seconds.empty() ||
-            spent.count() > *std::max_element(times.seconds.begin(), times.seconds.end())) {
+        if (spent.count() > slowest) {
+            slowest = spent.count();
             times.slowestDeal = deal;
         }
         times.seconds.push_back(spent.count());

@@ -3,6 +3,7 @@
 #include "game/play/DealGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -264,27 +265,46 @@ void Board::collectSafeCards(std::vector<Move>* made, bool eager) {
     }
 }
 
-// Cards are written as they are and noCard ends a column or marks an empty cell, so a column is
-// one copy. What follows the last column is zero in every key.
+void Board::collectAfter(const Step& step, bool eager) {
+    const Place& from = step.move.from;
+    const bool uncovered = from.kind == Place::Column && !columns_[from.index].empty() &&
+                           safeToCollect(columns_[from.index].foot(), eager);
+    if (uncovered || step.move.to.kind == Place::Foundation) {
+        collectSafeCards(nullptr, eager);
+    }
+}
+
+// Cards are written as they are and noCard ends a column or marks an empty cell. Top cards
+// differ between non-empty columns and are below 64, so a mask of them read from its lowest bit
+// gives the columns in order; empty ones go last. Each column is copied whole into room past the
+// key's end, and what follows the last column is zero in every key.
 Board::Key Board::key() const {
-    Key key{};
+    std::array<std::uint8_t, std::tuple_size_v<Key> + columnCapacity> bytes;
     std::array<Card, cellCount> cells = cells_;
     insertionSort(cells.begin(), cells.end(), [](Card a, Card b) { return a < b; });
-    std::memcpy(key.data(), cells.data(), cellCount);
-    int at = cellCount;
-    // Top cards differ between non-empty columns; empty ones go last.
-    std::array<std::pair<int, const Column*>, columnCount> order{};
+    std::memcpy(bytes.data(), cells.data(), cellCount);
+    std::uint64_t tops = 0;
+    std::array<std::uint8_t, 52> columnOf;
+    int empty = 0;
     for (int c = 0; c < columnCount; ++c) {
-        order[c] = {columns_[c].empty() ? 255 : columns_[c].cards[0], &columns_[c]};
+        if (columns_[c].empty()) {
+            ++empty;
+        } else {
+            tops |= std::uint64_t{1} << columns_[c].cards[0];
+            columnOf[columns_[c].cards[0]] = static_cast<std::uint8_t>(c);
+        }
     }
-    insertionSort(order.begin(), order.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& entry : order) {
-        const Column& column = *entry.second;
-        std::memcpy(key.data() + at, column.cards.data(), column.size);
+    int at = cellCount;
+    for (; tops != 0; tops &= tops - 1) {
+        const Column& column = columns_[columnOf[std::countr_zero(tops)]];
+        std::memcpy(bytes.data() + at, column.cards.data(), columnCapacity);
         at += column.size;
-        key[at++] = noCard;
+        bytes[at++] = noCard;
     }
+    std::memset(bytes.data() + at, noCard, empty);
+    std::memset(bytes.data() + at + empty, 0, columnCapacity);
+    Key key;
+    std::memcpy(key.data(), bytes.data(), key.size());
     return key;
 }
 

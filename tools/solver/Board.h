@@ -74,6 +74,9 @@ public:
     // `eager`, also a card whose other colour is up to two below it: nearly always right and
     // much quicker to search, but it may send up a card the table still needed.
     void collectSafeCards(std::vector<Move>* made, bool eager = false);
+    // The same after `step` from a position with nothing left to collect, where only a card sent
+    // up by the step or the card it uncovered can start collections.
+    void collectAfter(const Step& step, bool eager);
 
     // The position without the order of columns and cells: cells sorted, then the columns
     // ordered by their top card, each ended by noCard. The foundations follow from which cards

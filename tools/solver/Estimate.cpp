@@ -2,9 +2,8 @@
 
 namespace solver {
 
-namespace {
-
-int columnEstimate(const Board& board, const Board::Column& column, const Weights& weights) {
+int columnShare(const Board& board, int index, const Weights& weights) {
+    const Board::Column& column = board.column(index);
     if (column.empty()) {
         return -weights.emptyColumn;
     }
@@ -32,13 +31,14 @@ int columnEstimate(const Board& board, const Board::Column& column, const Weight
     return score + weights.overLowest * (column.size - 1 - lowestAt);
 }
 
-} // namespace
+int tableShare(const Board& board, const Weights& weights) {
+    return weights.cardLeft * (52 - board.cardsHome()) + weights.cellInUse * board.cellsInUse();
+}
 
 int estimate(const Board& board, const Weights& weights) {
-    int score =
-        weights.cardLeft * (52 - board.cardsHome()) + weights.cellInUse * board.cellsInUse();
+    int score = tableShare(board, weights);
     for (int c = 0; c < Board::columnCount; ++c) {
-        score += columnEstimate(board, board.column(c), weights);
+        score += columnShare(board, c, weights);
     }
     return score;
 }

@@ -21,4 +21,9 @@ struct Weights {
 // to choose which position to look at next, not to prove a solution shortest.
 int estimate(const Board& board, const Weights& weights);
 
+// The estimate is the foundations' and cells' share plus each column's, so a step that sends no
+// card up changes only the shares of the columns it takes from and puts on.
+int tableShare(const Board& board, const Weights& weights);
+int columnShare(const Board& board, int column, const Weights& weights);
+
 } // namespace solver

@@ -4,12 +4,49 @@
 #include "tools/solver/Steps.h"
 
 #include <algorithm>
+#include <array>
 
 namespace solver {
 
 namespace {
 
 using Entry = PositionTable::Entry;
+
+// The estimates of the positions one step from a known one, from its estimate and the shares of
+// the columns a step changes, each of the known position's worked out once.
+class NearEstimate {
+public:
+    NearEstimate(const Board& board, int estimate, const Weights& weights)
+        : board_(board), estimate_(estimate), weights_(weights) {}
+
+    int of(const Step& step, const Board& next) {
+        if (next.cardsHome() != board_.cardsHome()) {
+            return solver::estimate(next, weights_);
+        }
+        int score = estimate_ - tableShare(board_, weights_) + tableShare(next, weights_);
+        for (const Place& place : {step.move.from, step.move.to}) {
+            if (place.kind == Place::Column) {
+                score += columnShare(next, place.index, weights_) - share(place.index);
+            }
+        }
+        return score;
+    }
+
+private:
+    int share(int column) {
+        if (!known_[column]) {
+            shares_[column] = columnShare(board_, column, weights_);
+            known_[column] = true;
+        }
+        return shares_[column];
+    }
+
+    const Board& board_;
+    int estimate_;
+    const Weights& weights_;
+    std::array<int, Board::columnCount> shares_{};
+    std::array<bool, Board::columnCount> known_{};
+};
 
 } // namespace
 
@@ -25,20 +62,21 @@ bool Search::outOfBudget(std::uint64_t expanded) const {
     return table_.full() || (expanded % 256 == 0 && Clock::now() >= deadline_);
 }
 
-void Search::push(const Board& board, std::uint32_t number, int depth) {
+void Search::push(int estimate, std::uint32_t number, int depth) {
     if (open_.size() == open_.capacity()) {
         open_.reserve(std::min(open_.capacity() * 2, table_.capacity()));
     }
-    open_.push_back({estimate(board, weights_) + depthWeight_ * depth, number});
+    open_.push_back({estimate + depthWeight_ * depth, number});
     std::push_heap(open_.begin(), open_.end());
 }
 
 // Adds the positions one step away; returns the winning one if a step wins.
-std::optional<Entry> Search::expand(std::uint32_t number) {
+std::optional<Entry> Search::expand(std::uint32_t number, int score) {
     const Board board = Board::fromKey(table_.at(number).key);
     // Held in 16 bits; a way that long only has to keep counting as long.
     const int depth = std::min(table_.at(number).depth + 1, 0xFFFF);
     candidateSteps(board, rules_, steps_);
+    NearEstimate near(board, score, weights_);
     for (const Step& step : steps_) {
         Board next = board;
         Entry entry{{},
@@ -47,14 +85,14 @@ std::optional<Entry> Search::expand(std::uint32_t number) {
                     carriedCard(board, step),
                     ontoCode(board, step.move)};
         next.apply(step);
-        next.collectSafeCards(nullptr, rules_.eagerCollection);
+        next.collectAfter(step, rules_.eagerCollection);
         if (next.won()) {
             return entry;
         }
         entry.key = next.key();
         const std::uint32_t added = table_.add(entry);
         if (added != PositionTable::none) {
-            push(next, added, depth);
+            push(near.of(step, next), added, depth);
         }
     }
     return std::nullopt;
@@ -82,15 +120,17 @@ Solution Search::run() {
         board.collectSafeCards(&moves, rules_.eagerCollection);
         return finish(Solution::Solved, std::move(moves));
     }
-    push(first, table_.add({first.key(), PositionTable::none, 0, noCard, 0}), 0);
+    push(estimate(first, weights_), table_.add({first.key(), PositionTable::none, 0, noCard, 0}),
+         0);
     for (std::uint64_t expanded = 0; !open_.empty(); ++expanded) {
         if (outOfBudget(expanded)) {
             return finish(Solution::Unknown);
         }
         std::pop_heap(open_.begin(), open_.end());
         const std::uint32_t number = open_.back().number;
+        const int score = open_.back().priority - depthWeight_ * table_.at(number).depth;
         open_.pop_back();
-        if (const std::optional<Entry> win = expand(number)) {
+        if (const std::optional<Entry> win = expand(number, score)) {
             return finish(Solution::Solved, replayPath(start_, table_, number, *win, rules_));
         }
     }

@@ -41,8 +41,9 @@ private:
     };
 
     bool outOfBudget(std::uint64_t expanded) const;
-    void push(const Board& board, std::uint32_t number, int depth);
-    std::optional<PositionTable::Entry> expand(std::uint32_t number);
+    void push(int estimate, std::uint32_t number, int depth);
+    // `score` is the position's estimate, as its priority in the open list holds it.
+    std::optional<PositionTable::Entry> expand(std::uint32_t number, int score);
     Solution finish(Solution::Status status, std::vector<Move> moves = {}) const;
     std::size_t bytes() const;
 

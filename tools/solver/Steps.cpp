@@ -72,12 +72,10 @@ void addSingleTargets(const Board& board, const Targets& targets, Place from, bo
     }
 }
 
+// For a column whose foot lies on the card it is built on.
 void addRuns(const Board& board, const Targets& targets, int source, std::vector<Step>& out) {
     const Board::Column& column = board.column(source);
     const int length = board.runLength(source);
-    if (length < 2) {
-        return;
-    }
     const Place from{Place::Column, source};
     for (int c = 0; c < Board::columnCount; ++c) {
         const Board::Column& target = board.column(c);
@@ -121,7 +119,9 @@ void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& o
                 out.push_back({{from, {Place::Cell, targets.emptyCell}}});
             }
         }
-        addRuns(board, targets, c, out);
+        if (inRun) {
+            addRuns(board, targets, c, out);
+        }
     }
     for (int i = 0; i < Board::cellCount; ++i) {
         if (board.cell(i) != noCard) {
