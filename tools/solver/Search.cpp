@@ -1,52 +1,16 @@
 #include "tools/solver/Search.h"
 
+#include "tools/solver/NearEstimate.h"
 #include "tools/solver/Path.h"
 #include "tools/solver/Steps.h"
 
 #include <algorithm>
-#include <array>
 
 namespace solver {
 
 namespace {
 
 using Entry = PositionTable::Entry;
-
-// The estimates of the positions one step from a known one, from its estimate and the shares of
-// the columns a step changes, each of the known position's worked out once.
-class NearEstimate {
-public:
-    NearEstimate(const Board& board, int estimate, const Weights& weights)
-        : board_(board), estimate_(estimate), weights_(weights) {}
-
-    int of(const Step& step, const Board& next) {
-        if (next.cardsHome() != board_.cardsHome()) {
-            return solver::estimate(next, weights_);
-        }
-        int score = estimate_ - tableShare(board_, weights_) + tableShare(next, weights_);
-        for (const Place& place : {step.move.from, step.move.to}) {
-            if (place.kind == Place::Column) {
-                score += columnShare(next, place.index, weights_) - share(place.index);
-            }
-        }
-        return score;
-    }
-
-private:
-    int share(int column) {
-        if (!known_[column]) {
-            shares_[column] = columnShare(board_, column, weights_);
-            known_[column] = true;
-        }
-        return shares_[column];
-    }
-
-    const Board& board_;
-    int estimate_;
-    const Weights& weights_;
-    std::array<int, Board::columnCount> shares_{};
-    std::array<bool, Board::columnCount> known_{};
-};
 
 } // namespace
 
