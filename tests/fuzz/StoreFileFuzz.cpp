@@ -7,8 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/SqliteSettingsStore.h"
-
-#include <sqlite3.h>
+#include "tests/engine/storage/IntegrityCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,20 +35,6 @@ fs::path workDirectory() {
 void writeBytes(const fs::path& path, const uint8_t* data, size_t size) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-std::string integrity(const fs::path& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    std::string answer = "cannot run";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return answer;
 }
 
 void placeFiles(const fs::path& file, const uint8_t* data, size_t size) {

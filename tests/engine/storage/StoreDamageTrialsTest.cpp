@@ -1,13 +1,13 @@
 // Damage trials: a table of damaged store files, each opened, read, written and opened again.
 // Whatever the damage, the store never crashes, never loses a value set after open, and never
 // keeps using a file that fails SQLite's full check.
+#include "IntegrityCheck.h"
 #include "engine/base/LogRecorder.h"
 #include "engine/storage/SqliteSettingsStore.h"
 
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
@@ -28,20 +28,6 @@ std::string readBytes(const fs::path& path) {
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string integrity(const fs::path& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    std::string answer = "cannot run";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return answer;
 }
 
 // The values the game keeps: statistics, preferences and a saved game of some length.

@@ -3,6 +3,7 @@
 #include "engine/base/LogRecorder.h"
 #include "engine/storage/SqliteSettingsStore.h"
 
+#include "IntegrityCheck.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -53,21 +54,6 @@ protected:
         std::fstream io(file(), std::ios::binary | std::ios::in | std::ios::out);
         io.seekp(static_cast<std::streamoff>(offset));
         io << with;
-    }
-    // The answer of SQLite's full check of the file, as another program would see it.
-    std::string integrity(const std::filesystem::path& path) const {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        std::string answer = "cannot run";
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return answer;
     }
 
     // After recovery: the damaged file is kept aside, the file in use is sound and holds
