@@ -23,6 +23,7 @@ struct Attempt {
 };
 
 constexpr Weights cellsDear{8, 1, 3, 4, 4, 2, 2};
+constexpr Weights firstTry{14, 4, 7, 7, 8, 3, 3};
 constexpr Weights homeward{14, 2, 2, 4, 3, 2, 2};
 constexpr Weights columnsOpen{7, 1, 2, 8, 3, 2, 0};
 constexpr Weights balanced{8, 2, 2, 4, 3, 2, 2};
@@ -38,7 +39,7 @@ constexpr Weights lowestFirst{9, 2, 2, 3, 2, 1, 3};
 constexpr std::size_t all = SIZE_MAX;
 constexpr Attempt attempts[] = {
     // Most deals end here.
-    {cellsDear, 2, 5'000},
+    {firstTry, 4, 5'000},
     {homeward, 4, 5'000},
     {columnsOpen, 2, 12'000},
     {balanced, 2, 20'000},
