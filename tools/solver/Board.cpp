@@ -140,24 +140,28 @@ int Board::runLength(int column) const {
     return length;
 }
 
-int Board::runCapacity(int maxCells, bool toEmptyColumn) const {
-    const int freeCells = std::max(0, maxCells - cellsInUse());
-    int emptyColumns = 0;
+int Board::emptyColumns() const {
+    int count = 0;
     for (const Column& column : columns_) {
-        emptyColumns += column.empty() ? 1 : 0;
+        count += column.empty() ? 1 : 0;
     }
-    if (toEmptyColumn) {
-        --emptyColumns;
-    }
-    return (freeCells + 1) << std::max(0, emptyColumns);
+    return count;
+}
+
+int Board::runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn) {
+    return (freeCells + 1) << std::max(0, emptyColumns - (toEmptyColumn ? 1 : 0));
+}
+
+int Board::gameRunCapacityOf(int freeCells, int emptyColumns) {
+    return 1 + freeCells + emptyColumns;
+}
+
+int Board::runCapacity(int maxCells, bool toEmptyColumn) const {
+    return runCapacityOf(std::max(0, maxCells - cellsInUse()), emptyColumns(), toEmptyColumn);
 }
 
 int Board::gameRunCapacity(int maxCells) const {
-    int emptyColumns = 0;
-    for (const Column& column : columns_) {
-        emptyColumns += column.empty() ? 1 : 0;
-    }
-    return 1 + std::max(0, maxCells - cellsInUse()) + emptyColumns;
+    return gameRunCapacityOf(std::max(0, maxCells - cellsInUse()), emptyColumns());
 }
 
 void Board::apply(const Step& step) {

@@ -38,6 +38,7 @@ public:
     // -1 when there is none.
     int firstEmptyCell() const;
     int firstEmptyColumn() const;
+    int emptyColumns() const;
     bool won() const { return cardsHome() == 52; }
 
     // For building positions by hand: cards go on a column's foot or into a cell, the
@@ -63,6 +64,9 @@ public:
     // Most cards the game moves at once: 1 + free cells + empty columns, the target among them.
     // Only into an empty column can it exceed runCapacity.
     int gameRunCapacity(int maxCells) const;
+    // The two from counts a caller already has, for one who needs both.
+    static int runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn);
+    static int gameRunCapacityOf(int freeCells, int emptyColumns);
     // Moves the step's cards at once, as the search sees it.
     void apply(const Step& step);
     // Plays the step as single-card moves, never using more than maxCells cells, or as one run

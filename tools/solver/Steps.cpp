@@ -21,18 +21,24 @@ struct Targets {
 
 Targets targetsOf(const Board& board, const Rules& rules) {
     Targets targets{};
-    targets.emptyColumn = board.firstEmptyColumn();
-    targets.emptyCell = board.cellsInUse() < rules.maxCells ? board.firstEmptyCell() : -1;
+    targets.emptyColumn = -1;
     targets.footColumn.fill(-1);
+    int emptyColumns = 0;
     for (int c = 0; c < Board::columnCount; ++c) {
         if (!board.column(c).empty()) {
             targets.footColumn[board.column(c).foot()] = static_cast<std::int8_t>(c);
+        } else if (emptyColumns++ == 0) {
+            targets.emptyColumn = c;
         }
     }
+    const int inUse = board.cellsInUse();
+    targets.emptyCell = inUse < rules.maxCells ? board.firstEmptyCell() : -1;
+    const int freeCells = std::max(0, rules.maxCells - inUse);
     targets.keepRuns = rules.keepRuns;
-    targets.capacity = board.runCapacity(rules.maxCells, false);
-    targets.emptyCapacity = std::max(board.runCapacity(rules.maxCells, true),
-                                     rules.gameRuns ? board.gameRunCapacity(rules.maxCells) : 0);
+    targets.capacity = Board::runCapacityOf(freeCells, emptyColumns, false);
+    targets.emptyCapacity =
+        std::max(Board::runCapacityOf(freeCells, emptyColumns, true),
+                 rules.gameRuns ? Board::gameRunCapacityOf(freeCells, emptyColumns) : 0);
     return targets;
 }
 
