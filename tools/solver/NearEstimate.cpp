@@ -4,10 +4,10 @@ namespace solver {
 
 int NearEstimate::of(const Step& step, const Board& next) {
     // A card sent up changes what every column covers.
-    if (next.cardsHome() != board_.cardsHome()) {
+    if (next.cardsHome() != cardsHome_) {
         return estimate(next, weights_);
     }
-    int score = estimate_ - tableShare(board_, weights_) + tableShare(next, weights_);
+    int score = columnsShare_ + tableShare(next, weights_);
     for (const Place& place : {step.move.from, step.move.to}) {
         if (place.kind == Place::Column) {
             score += columnShare(next, place.index, weights_) - share(place.index);

@@ -14,7 +14,8 @@ namespace solver {
 class NearEstimate {
 public:
     NearEstimate(const Board& board, int estimate, const Weights& weights)
-        : board_(board), estimate_(estimate), weights_(weights) {}
+        : board_(board), cardsHome_(board.cardsHome()),
+          columnsShare_(estimate - tableShare(board, weights)), weights_(weights) {}
 
     // `next` is the known position after `step` and the collection that followed it.
     int of(const Step& step, const Board& next);
@@ -23,7 +24,9 @@ private:
     int share(int column);
 
     const Board& board_;
-    int estimate_;
+    int cardsHome_;
+    // The estimate without the foundations' and cells' share.
+    int columnsShare_;
     const Weights& weights_;
     std::array<int, Board::columnCount> shares_{};
     std::array<bool, Board::columnCount> known_{};
