@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace solver {
 
@@ -42,23 +43,26 @@ Targets targetsOf(const Board& board, const Rules& rules) {
     return targets;
 }
 
-// The columns a card fits on: those whose foot is one of the two cards one higher in the other
-// colour, in the order of the columns.
-void addColumnTargets(const Targets& targets, Place from, Card card, std::vector<Step>& out) {
+// The columns whose foot is one of the two cards one higher than the card in the other colour,
+// as bits.
+unsigned fittingColumns(const Targets& targets, Card card) {
     const int value = valueOf(card);
     if (value == 13) {
-        return;
+        return 0;
     }
     const bool red = isRed(card);
-    int a = targets.footColumn[makeCard(value + 1, red ? 1 : 0)];
-    int b = targets.footColumn[makeCard(value + 1, red ? 2 : 3)];
-    if (a > b) {
-        std::swap(a, b);
+    unsigned columns = 0;
+    for (const int c : {targets.footColumn[makeCard(value + 1, red ? 1 : 0)],
+                        targets.footColumn[makeCard(value + 1, red ? 2 : 3)]}) {
+        columns |= c >= 0 ? 1u << c : 0u;
     }
-    for (const int c : {a, b}) {
-        if (c >= 0) {
-            out.push_back({{from, {Place::Column, c}}});
-        }
+    return columns;
+}
+
+// The columns a card fits on, in the order of the columns.
+void addColumnTargets(const Targets& targets, Place from, Card card, std::vector<Step>& out) {
+    for (unsigned columns = fittingColumns(targets, card); columns != 0; columns &= columns - 1) {
+        out.push_back({{from, {Place::Column, std::countr_zero(columns)}}});
     }
 }
 
@@ -83,17 +87,19 @@ void addRuns(const Board& board, const Targets& targets, int source, std::vector
     const Board::Column& column = board.column(source);
     const int length = board.runLength(source);
     const Place from{Place::Column, source};
-    for (int c = 0; c < Board::columnCount; ++c) {
-        const Board::Column& target = board.column(c);
-        if (c == source || target.empty()) {
-            continue;
+    // A run's cards descend one by one, so each target column's foot takes at most one of them.
+    std::array<std::uint8_t, Board::columnCount> countOnto{};
+    unsigned onto = 0;
+    for (int count = 2; count <= std::min(length, targets.capacity); ++count) {
+        const unsigned columns = fittingColumns(targets, column.cards[column.size - count]);
+        for (unsigned left = columns; left != 0; left &= left - 1) {
+            countOnto[std::countr_zero(left)] = static_cast<std::uint8_t>(count);
         }
-        // Only one card of the run has the value that fits under the target's foot.
-        const int count = valueOf(target.foot()) - valueOf(column.foot());
-        if (count >= 2 && count <= std::min(length, targets.capacity) &&
-            fitsOnColumn(target.foot(), column.cards[column.size - count])) {
-            out.push_back({{from, {Place::Column, c}}, count});
-        }
+        onto |= columns;
+    }
+    for (; onto != 0; onto &= onto - 1) {
+        const int c = std::countr_zero(onto);
+        out.push_back({{from, {Place::Column, c}}, countOnto[c]});
     }
     if (targets.emptyColumn < 0) {
         return;
