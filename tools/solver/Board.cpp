@@ -36,8 +36,11 @@ int Board::cardsHome() const {
 }
 
 int Board::cellsInUse() const {
-    return static_cast<int>(
-        std::count_if(cells_.begin(), cells_.end(), [](Card c) { return c != noCard; }));
+    int count = 0;
+    for (const Card card : cells_) {
+        count += card != noCard ? 1 : 0;
+    }
+    return count;
 }
 
 void Board::pushOnColumn(int column, Card card) {
