@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,9 +23,25 @@ constexpr bool isRed(Card card) {
 constexpr Card makeCard(int value, int suit) {
     return static_cast<Card>((value - 1) * 4 + suit);
 }
-// card may lie on base in a column: one lower and the other colour.
+// For each card, the cards that may lie on it in a column as bits: one lower and the other
+// colour. The search asks this for nearly every card it looks at.
+inline constexpr std::array<std::uint64_t, 52> fittingOnto = [] {
+    std::array<std::uint64_t, 52> masks{};
+    for (int base = 0; base < 52; ++base) {
+        for (int card = 0; card < 52; ++card) {
+            const Card b = static_cast<Card>(base);
+            const Card c = static_cast<Card>(card);
+            if (valueOf(b) == valueOf(c) + 1 && isRed(b) != isRed(c)) {
+                masks[base] |= std::uint64_t{1} << card;
+            }
+        }
+    }
+    return masks;
+}();
+
+// card may lie on base in a column; both are cards of the deck.
 constexpr bool fitsOnColumn(Card base, Card card) {
-    return valueOf(base) == valueOf(card) + 1 && isRed(base) != isRed(card);
+    return (fittingOnto[base] >> card) & 1;
 }
 
 // "JS", "TD", "AH": rank letter or digit, then suit letter.

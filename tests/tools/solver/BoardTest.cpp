@@ -122,6 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
                     GameRunCase{4, 2, true, 3, true}, GameRunCase{0, 0, false, 5, true},
                     GameRunCase{1, 0, false, 5, false}));
 
+struct FitCase {
+    int baseValue;
+    int baseSuit;
+    int value;
+    int suit;
+    bool fits;
+};
+
+TEST(BoardTest, ACardFitsOnlyOnTheNextHigherOfTheOtherColour) {
+    const std::vector<FitCase> cases = {
+        {11, heart, 10, spade, true},    {11, diamond, 10, spade, true},
+        {11, spade, 10, heart, true},    {11, club, 10, diamond, true},
+        {11, spade, 10, spade, false},   {11, club, 10, spade, false},
+        {11, heart, 10, diamond, false}, {12, heart, 10, spade, false},
+        {10, heart, 11, spade, false},   {10, heart, 10, spade, false},
+        {2, spade, 1, heart, true},      {13, diamond, 12, club, true},
+        {1, spade, 13, heart, false},    {13, spade, 13, spade, false},
+    };
+    for (const FitCase& c : cases) {
+        EXPECT_EQ(
+            solver::fitsOnColumn(makeCard(c.baseValue, c.baseSuit), makeCard(c.value, c.suit)),
+            c.fits)
+            << c.value << "/" << c.suit << " on " << c.baseValue << "/" << c.baseSuit;
+    }
+}
+
 TEST(BoardTest, KeyIgnoresOrderOfColumnsAndCellsAndKeepsTheFoundations) {
     Board board = Board::fromDeal(1);
     std::vector<solver::Move> moves = solver::solve(board).moves;
