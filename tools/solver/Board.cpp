@@ -325,15 +325,13 @@ Board Board::fromKey(const Key& key) {
         }
     }
     const std::uint8_t* at = key.data() + cellCount;
+    // Columns are short: copying card by card beats finding the end first.
     for (Column& column : board.columns_) {
-        const std::size_t left = static_cast<std::size_t>(key.data() + key.size() - at);
-        const auto* end = static_cast<const std::uint8_t*>(std::memchr(at, noCard, left));
-        column.size = static_cast<std::uint8_t>(end - at);
-        std::memcpy(column.cards.data(), at, column.size);
-        for (int i = 0; i < column.size; ++i) {
-            present[column.cards[i]] = true;
+        for (; *at != noCard; ++at) {
+            column.cards[column.size++] = *at;
+            present[*at] = true;
         }
-        at = end + 1;
+        ++at;
     }
     for (int suit = 0; suit < 4; ++suit) {
         int value = 1;
