@@ -72,9 +72,8 @@ void addFoundation(const Board& board, Place from, Card card, std::vector<Step>&
     }
 }
 
-void addSingleTargets(const Board& board, const Targets& targets, Place from, bool alone,
+void addSingleTargets(const Board& board, const Targets& targets, Place from, Card card, bool alone,
                       std::vector<Step>& out) {
-    const Card card = board.cardAt(from);
     addFoundation(board, from, card, out);
     addColumnTargets(targets, from, card, out);
     if (targets.emptyColumn >= 0 && !alone) {
@@ -126,7 +125,7 @@ void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& o
         if (rules.keepRuns && inRun) {
             addFoundation(board, from, source.foot(), out);
         } else {
-            addSingleTargets(board, targets, from, source.size == 1, out);
+            addSingleTargets(board, targets, from, source.foot(), source.size == 1, out);
             if (targets.emptyCell >= 0) {
                 out.push_back({{from, {Place::Cell, targets.emptyCell}}});
             }
@@ -137,7 +136,7 @@ void candidateSteps(const Board& board, const Rules& rules, std::vector<Step>& o
     }
     for (int i = 0; i < Board::cellCount; ++i) {
         if (board.cell(i) != noCard) {
-            addSingleTargets(board, targets, {Place::Cell, i}, false, out);
+            addSingleTargets(board, targets, {Place::Cell, i}, board.cell(i), false, out);
         }
     }
 }
