@@ -308,7 +308,9 @@ Board::Key Board::key() const {
         at += column.size;
         bytes[at++] = noCard;
     }
-    std::memset(bytes.data() + at, noCard, empty);
+    // A mark for every column at once, a fixed size the compiler writes without a call; those
+    // past the empty columns are cleared with the rest.
+    std::memset(bytes.data() + at, noCard, columnCount);
     std::memset(bytes.data() + at + empty, 0, columnCapacity);
     Key key;
     std::memcpy(key.data(), bytes.data(), key.size());
