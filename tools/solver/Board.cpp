@@ -31,18 +31,6 @@ Board Board::fromDeal(int playNumber) {
     return board;
 }
 
-int Board::cardsHome() const {
-    return home_[0] + home_[1] + home_[2] + home_[3];
-}
-
-int Board::cellsInUse() const {
-    int count = 0;
-    for (const Card card : cells_) {
-        count += card != noCard ? 1 : 0;
-    }
-    return count;
-}
-
 void Board::pushOnColumn(int column, Card card) {
     Column& target = columns_[column];
     target.cards[target.size++] = card;

@@ -33,8 +33,15 @@ public:
     const Column& column(int index) const { return columns_[index]; }
     Card cell(int index) const { return cells_[index]; }
     int home(int suit) const { return home_[suit]; }
-    int cardsHome() const;
-    int cellsInUse() const;
+    // Asked for every position the search makes, so written here where callers can inline them.
+    int cardsHome() const { return home_[0] + home_[1] + home_[2] + home_[3]; }
+    int cellsInUse() const {
+        int count = 0;
+        for (const Card card : cells_) {
+            count += card != noCard ? 1 : 0;
+        }
+        return count;
+    }
     // -1 when there is none.
     int firstEmptyCell() const;
     int firstEmptyColumn() const;
