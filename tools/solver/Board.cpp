@@ -315,12 +315,15 @@ Board Board::fromKey(const Key& key) {
         }
     }
     const std::uint8_t* at = key.data() + cellCount;
-    // Columns are short: copying card by card beats finding the end first.
+    // Columns are short: copying card by card beats finding the end first. The count stays in a
+    // local, as every card written might otherwise be the column's size.
     for (Column& column : board.columns_) {
-        for (; *at != noCard; ++at) {
-            column.cards[column.size++] = *at;
-            present[*at] = true;
+        int size = 0;
+        for (Card card = *at; card != noCard; card = *++at) {
+            column.cards[size++] = card;
+            present[card] = true;
         }
+        column.size = static_cast<std::uint8_t>(size);
         ++at;
     }
     for (int suit = 0; suit < 4; ++suit) {
