@@ -217,7 +217,8 @@ void Board::moveRun(int count, int from, int to, std::vector<int> spare, int max
     moveRun(half, middle, to, spare, maxCells, made);
 }
 
-bool Board::safeToCollect(Card card, bool eager) const {
+// Inline: asked for the feet of every position the search makes.
+inline bool Board::safeToCollect(Card card, bool eager) const {
     if (!fitsFoundation(card)) {
         return false;
     }
