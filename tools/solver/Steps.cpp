@@ -44,8 +44,8 @@ Targets targetsOf(const Board& board, const Rules& rules) {
 }
 
 // The columns whose foot is one of the two cards one higher than the card in the other colour,
-// as bits.
-unsigned fittingColumns(const Targets& targets, Card card) {
+// as bits. Inline: asked for every card that could move.
+inline unsigned fittingColumns(const Targets& targets, Card card) {
     const int value = valueOf(card);
     if (value == 13) {
         return 0;
