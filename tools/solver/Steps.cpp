@@ -72,8 +72,9 @@ void addFoundation(const Board& board, Place from, Card card, std::vector<Step>&
     }
 }
 
-void addSingleTargets(const Board& board, const Targets& targets, Place from, Card card, bool alone,
-                      std::vector<Step>& out) {
+// Inline: called for every card at a foot or in a cell.
+inline void addSingleTargets(const Board& board, const Targets& targets, Place from, Card card,
+                             bool alone, std::vector<Step>& out) {
     addFoundation(board, from, card, out);
     addColumnTargets(targets, from, card, out);
     if (targets.emptyColumn >= 0 && !alone) {
