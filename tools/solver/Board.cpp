@@ -121,16 +121,6 @@ int Board::firstEmptyColumn() const {
     return -1;
 }
 
-int Board::runLength(int column) const {
-    const Column& source = columns_[column];
-    int length = source.empty() ? 0 : 1;
-    while (length < source.size && fitsOnColumn(source.cards[source.size - length - 1],
-                                                source.cards[source.size - length])) {
-        ++length;
-    }
-    return length;
-}
-
 int Board::emptyColumns() const {
     int count = 0;
     for (const Column& column : columns_) {

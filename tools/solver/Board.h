@@ -64,7 +64,16 @@ public:
     void apply(const Move& move);
 
     // The run at a column's foot: cards built down in alternating colours, at least the foot.
-    int runLength(int column) const;
+    // Here, to be inlined: step generation asks it of every run at a foot.
+    int runLength(int column) const {
+        const Column& source = columns_[column];
+        int length = source.empty() ? 0 : 1;
+        while (length < source.size && fitsOnColumn(source.cards[source.size - length - 1],
+                                                    source.cards[source.size - length])) {
+            ++length;
+        }
+        return length;
+    }
     // Most cards one step can carry as single-card moves with maxCells cells in use at most and
     // the empty columns other than the target: (free cells + 1) x 2^(empty columns).
     int runCapacity(int maxCells, bool toEmptyColumn) const;
