@@ -3,7 +3,7 @@
 #include "game/cards/TableContext.h"
 
 void CardGroup::update(float) {
-    float gap = currentConfig().getverticalShowSpace();
+    float gap = currentConfig().getverticalShowSpace() * tableViewScale();
     engine::Point p = basePosition;
     for (const auto& card : *cardList) {
         card->setposition(p);

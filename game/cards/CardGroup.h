@@ -3,7 +3,7 @@
 #include "game/cards/DrawableRegion.h"
 
 // Cards placed at once in a fixed fan: the first at basePosition, each further one
-// verticalShowSpace lower.
+// verticalShowSpace (at the view's scale) lower.
 class CardGroup : public DrawableRegion {
 public:
     CardGroup() = default;

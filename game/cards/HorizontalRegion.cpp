@@ -4,7 +4,8 @@
 
 void HorizontalRegion::layout() {
     const PWKConfig& config = currentConfig();
-    horizontalNotShowSpace = config.gethorizontalNotShowSpace();
-    horizontalShowSpace = config.gethorizontalShowSpace();
-    horizontalDescendingShowSpace = config.gethorizontalDescendingShowSpace();
+    float scale = tableViewScale();
+    horizontalNotShowSpace = config.gethorizontalNotShowSpace() * scale;
+    horizontalShowSpace = config.gethorizontalShowSpace() * scale;
+    horizontalDescendingShowSpace = config.gethorizontalDescendingShowSpace() * scale;
 }

@@ -32,7 +32,8 @@ engine::RefPtr<CardOperation> PWKMovingCardGroup::handleInput(InputState* state)
         }
         const PWKConfig& config = currentConfig();
         engine::Point moved = state->point - touchStart;
-        if (std::hypot(moved.x, moved.y) < config.getcardWidth() * config.getscale() * 0.4f) {
+        float slack = config.getcardWidth() * config.getscale() * 0.4f * tableViewScale();
+        if (std::hypot(moved.x, moved.y) < slack) {
             selectAll(true);
             break;
         }

@@ -32,7 +32,7 @@ const char* maskPictureName(TexureType type) {
 PokerCard::PokerCard(engine::RefPtr<engine::Texture> back, engine::Point at)
     : frontTexture(emptyTexture()), backTexture(std::move(back)), position(at) {
     const PWKConfig& config = currentConfig();
-    baseScale = tableWindowSize().height / 480;
+    baseScale = tableViewScale();
     selectScale = baseScale;
     cardSprite = engine::makeRef<engine::Sprite>(backTexture);
     scale = config.getscale();

@@ -11,6 +11,10 @@ engine::Size tableWindowSize() {
     return director ? director->winSize() : engine::Size{480, 320};
 }
 
+float tableViewScale() {
+    return tableWindowSize().height / 480;
+}
+
 void playTableSound(void (PWKSound::*sound)()) {
     GameApp* app = GameApp::shared();
     if (app && app->getisMusicOn()) {

@@ -8,6 +8,10 @@
 // (currentConfig): the window size and the sound switch. Without a launched application the
 // defaults stand in (tools and benchmarks build tables without one).
 engine::Size tableWindowSize();
+// The scale of the table's pictures and spacings: 1 on a window 480 points high, the height
+// the card pictures are drawn for. The configured gaps are measured in those points, so that
+// a column looks the same at every size.
+float tableViewScale();
 // Plays one sound of PWKSound when there is an application and its music switch is on.
 void playTableSound(void (PWKSound::*sound)());
 // Adds one to the application's move counter, which stops at the largest int.

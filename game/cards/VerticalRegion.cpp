@@ -18,9 +18,13 @@ struct Gaps {
     float shown;
 };
 
+// The configured gaps at the view's scale, so that a face-up card shows as much of itself on
+// every window as on the one the pictures are drawn for.
 Gaps configuredGaps() {
     const PWKConfig& config = currentConfig();
-    return {config.getverticalNotShowSpace(), config.getverticalDescendingShowSpace()};
+    float scale = tableViewScale();
+    return {config.getverticalNotShowSpace() * scale,
+            config.getverticalDescendingShowSpace() * scale};
 }
 } // namespace
 
@@ -62,7 +66,9 @@ void VerticalRegion::layout() {
         return;
     }
     const PWKConfig& config = currentConfig();
-    float limit = static_cast<float>(minBottom) + config.getcardHeight() * 0.5f * config.getscale();
+    // Half a card above the lowest bottom: the last card stays whole on the table.
+    float limit = static_cast<float>(minBottom) +
+                  config.getcardHeight() * 0.5f * config.getscale() * tableViewScale();
     rearrangeCards();
     if (lastTargetY() < limit) {
         squeeze(limit);

@@ -16,8 +16,10 @@ public:
     int layouts = 0;
 };
 
+// On the window the pictures are drawn for, where the configured spacings are window points.
 class DrawableRegionTest : public CardTable {
 protected:
+    DrawableRegionTest() : CardTable({800, 480}) {}
     CountingRegion region{nullptr, 1, 100, 150, 400, 300, 250, 20};
 };
 

@@ -6,9 +6,10 @@
 
 namespace {
 
+// On the window the pictures are drawn for, where the configured spacings are window points.
 class MovingCardGroupTest : public CardTable {
 protected:
-    MovingCardGroupTest() {
+    MovingCardGroupTest() : CardTable({800, 480}) {
         first->setposition({100, 200});
         second->setposition({100, 170});
         group.addCards(listOf({first.get(), second.get()}).get());

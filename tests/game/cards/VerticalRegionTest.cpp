@@ -9,10 +9,13 @@ namespace {
 constexpr float vNS = 3.2f;
 constexpr float vDS = 32;
 
+// On the window the pictures are drawn for (800 x 480), where the configured gaps are window
+// points.
 class VerticalRegionTest : public CardTable {
 protected:
-    // A column on the design screen whose first card is centred at about y 227.
-    PWKBuildRegion column{nullptr, 1, 10, 52, 52, 264, 300, 0};
+    VerticalRegionTest() : CardTable({800, 480}) {}
+    // A column whose first card is centred at about y 227.
+    PWKBuildRegion column{nullptr, 1, 10, 52, 52, 282.29f, 300, 0};
     std::vector<engine::RefPtr<PokerCard>> cards;
 
     void deal(int count, int faceDown = 0) {
@@ -102,7 +105,7 @@ TEST_F(VerticalRegionTest, GapsFollowTheFaceOfTheCardBelowAndArePresetWithinThei
     EXPECT_FLOAT_EQ(column.getnotShowSpace(), vNS) << "preset above the cap";
     EXPECT_FLOAT_EQ(column.getdescendingShowSpace(), vDS) << "preset above the cap";
 
-    PWKBuildRegion mixed{nullptr, 2, 60, 102, 102, 264, 300, 0};
+    PWKBuildRegion mixed{nullptr, 2, 60, 102, 102, 282.29f, 300, 0};
     auto down = card(Heart, 9, 0, false), up = card(Spade, 8, 1), top = card(Heart, 7, 2);
     mixed.addCards(listOf({down.get(), up.get(), top.get()}).get());
     mixed.setnotShowSpace(2);

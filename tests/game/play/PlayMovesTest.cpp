@@ -107,7 +107,7 @@ TEST_F(PlayMoves, ARunWithinTheCapacityMovesWholeForOneMove) {
     dealt();
     arrange({"KS", "", "TD 9S 8H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", ""});
     ASSERT_EQ(current().getMoveCardNum(), 3);
-    drag(at("9S"), regionPoint(RegionBuild1 + 1));
+    drag(grip("9S"), regionPoint(RegionBuild1 + 1));
     EXPECT_EQ(moves(), 1);
     EXPECT_EQ(current().getbuildRegionList()[1]->getcardList()->count(), 2u);
     EXPECT_EQ(current().getbuildRegionList()[2]->getcardList()->last(), find("TD"));
@@ -116,7 +116,7 @@ TEST_F(PlayMoves, ARunWithinTheCapacityMovesWholeForOneMove) {
 TEST_F(PlayMoves, ARunIsNeverDroppedOnAFoundation) {
     dealt();
     arrange({"KS", "7C", "3H 2S", "9H", "5S", "3D", "JC", "4H", "4C", "4S", "8D", "", "AS"});
-    drag(at("3H"), regionPoint(RegionStack1));
+    drag(grip("3H"), regionPoint(RegionStack1));
     EXPECT_EQ(moves(), 0);
     EXPECT_EQ(current().getbuildRegionList()[2]->getcardList()->count(), 2u);
 }

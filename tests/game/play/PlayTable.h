@@ -152,6 +152,11 @@ protected:
         settle();
     }
     engine::Point at(const std::string& card) { return find(card)->getposition(); }
+    // A point on the strip of a card that the card lying on it leaves showing.
+    engine::Point grip(const std::string& card) {
+        PokerCard* found = find(card);
+        return {found->getposition().x, found->top() - 0.15f * (found->top() - found->bottom())};
+    }
     engine::Point regionPoint(int id) { return current().regionById(id)->getbasePosition(); }
 
     int moves() { return world.app().getplayStep(); }
