@@ -135,6 +135,8 @@ public:
     void undoPress(engine::MenuItemImage* sender);
     void hintPress(engine::MenuItemImage* sender);
     void showButtonBtnPress(engine::MenuItemImage* sender);
+    void showButtonBarForKey();
+    void slideButtonBar();
     void setBtnEnable();
     void backKeyPressed() override;
 
@@ -200,6 +202,7 @@ private:
     bool pressByKey(engine::MenuItemImage* button);
     void newDealByKey();
     bool putDownTypedCards();
+    void putDownPickedCards();
     void refuseTypedKey(const char* why);
     void playTypedPlaces();
     DrawableRegion* regionOfKey(char place) const;

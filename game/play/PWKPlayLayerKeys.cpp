@@ -1,5 +1,6 @@
 // A computer's keys and secondary mouse button on the play screen. Each key does what its
-// button does, through the button, so it is refused where the button is disabled or hidden.
+// button does, through the button, so it is refused where the button is disabled; a strip that
+// has slid away slides back in to show the button pressed.
 // Moves are typed as `tableau solve` prints them: a source ('1'-'8' a column, 'a'-'d' a cell)
 // then a target (the same, or 'h' the foundations), each carried out as a tap on that place.
 //
@@ -82,10 +83,11 @@ bool PWKPlayLayer::secondaryClicked(engine::Point) {
     return pressByKey(hintButton.get());
 }
 
-// The key belongs to this screen either way; refused, it does what a tap on a disabled or
-// slid-away button does: nothing.
+// The key belongs to this screen either way; refused, it does what a tap on a disabled button
+// does: nothing.
 bool PWKPlayLayer::pressByKey(engine::MenuItemImage* button) {
-    if (button->isEnabled() && button->isVisible() && isButtonBarShown && !isLeaving) {
+    if (button->isEnabled() && button->isVisible() && !isLeaving) {
+        showButtonBarForKey();
         button->activate();
     } else {
         engine::Log::info("play screen: a key for a button that cannot be pressed now");
@@ -95,10 +97,11 @@ bool PWKPlayLayer::pressByKey(engine::MenuItemImage* button) {
 
 // As the pause button, then the pause screen's New game, which asks for confirmation there.
 void PWKPlayLayer::newDealByKey() {
-    if (!pauseButton->isEnabled() || !isButtonBarShown || isLeaving) {
+    if (!pauseButton->isEnabled() || isLeaving) {
         engine::Log::info("play screen: a new deal by key while pausing cannot be pressed");
         return;
     }
+    showButtonBarForKey();
     if (PWKGamePauseLayer* pause = openPauseScreen()) {
         pause->newGamePress(pause->getnewGameButton());
     }
@@ -112,9 +115,17 @@ bool PWKPlayLayer::putDownTypedCards() {
     if (movingCardList->empty()) {
         return waiting;
     }
+    putDownPickedCards();
+    return true;
+}
+
+// The picked-up cards back in their places and lowered, as after a drop the rules refused.
+void PWKPlayLayer::putDownPickedCards() {
+    for (const auto& card : *movingCardList) {
+        card->setisSelected(false);
+    }
     movingCardGroup->dump();
     reLayoutCards();
-    return true;
 }
 
 void PWKPlayLayer::refuseTypedKey(const char* why) {
@@ -229,8 +240,7 @@ bool PWKPlayLayer::pickUpRunOf(DrawableRegion* source, std::size_t length) {
     }
     CardList* cards = source->getcardList();
     PokerCard* top = cards->at(cards->count() - length);
-    movingCardGroup->dump();
-    reLayoutCards();
+    putDownPickedCards();
     tapAt({top->getposition().x, top->top() - 1});
     return movingCardList->count() == length;
 }
@@ -318,8 +328,7 @@ void PWKPlayLayer::carryPendingMove() {
     DrawableRegion* source = pickedUpSource();
     if (length == 0 || length > runAtFoot(source) || !pickUpRunOf(source, length)) {
         refuseTypedKey("no run of that many cards to move");
-        movingCardGroup->dump();
-        reLayoutCards();
+        putDownPickedCards();
         return;
     }
     tapOntoByKey(place);
@@ -337,7 +346,6 @@ void PWKPlayLayer::tapOntoByKey(char place) {
     tapAt(targetPointOfKey(place));
     if (getRestoreStringLayout() == before) {
         refuseTypedKey("the rules do not allow that move");
-        movingCardGroup->dump();
-        reLayoutCards();
+        putDownPickedCards();
     }
 }

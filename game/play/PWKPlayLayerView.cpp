@@ -148,6 +148,24 @@ void PWKPlayLayer::showButtonBtnPress(engine::MenuItemImage* sender) {
         showButtonItem->setEnabled(false);
     }
     playTableSound(&PWKSound::playSoundBtnClick);
+    slideButtonBar();
+    for (engine::MenuItemImage* button : {pauseButton.get(), hintButton.get(), undoButton.get()}) {
+        button->setEnabled(false);
+    }
+}
+
+// A key stands for a button of the strip: the strip comes back into sight if it had slid away,
+// and its buttons stay live meanwhile, so that keys typed quickly all count.
+void PWKPlayLayer::showButtonBarForKey() {
+    if (isButtonBarShown) {
+        barShownTime = 0;
+        return;
+    }
+    slideButtonBar();
+}
+
+// Toggles the strip; the toggle itself is off until the slide ends.
+void PWKPlayLayer::slideButtonBar() {
     isButtonBarShown = !isButtonBarShown;
     float H = window().height;
     float x = isButtonBarShown ? 93 * H / 320 : -93 * H / 320;
@@ -162,10 +180,7 @@ void PWKPlayLayer::showButtonBtnPress(engine::MenuItemImage* sender) {
         barShownTime = 0;
         GameApp::shared()->showOrCloseAdMob(false, {25, 0});
     }
-    for (engine::MenuItemImage* button : {pauseButton.get(), hintButton.get(), undoButton.get(),
-                                          showButtonItem.get()}) {
-        button->setEnabled(false);
-    }
+    showButtonItem->setEnabled(false);
     barHiddenTime = 0;
 }
 
