@@ -212,19 +212,22 @@ TEST_F(DesktopKeys, HintKeyAndRightClickAreTheHintButton) {
     EXPECT_TRUE(heard(world.takeStartedSounds(), "hint.ogg"));
 }
 
-TEST_F(DesktopKeys, ButtonKeysAreRefusedWhileTheButtonStripIsAway) {
+// A key stands for its button whether the strip is in sight or slid away; it slides back in.
+TEST_F(DesktopKeys, ButtonKeysActWhileTheButtonStripIsAway) {
     dealt();
     arrange(kTable);
     current().showButtonBtnPress(current().getshowButtonItem());
     frames(60);
     ASSERT_FALSE(current().getisButtonBarShown());
     world.takeStartedSounds();
-    for (SDL_Keycode code : {SDLK_h, SDLK_p, SDLK_SPACE}) {
-        key(code);
-    }
+    key(SDLK_h);
     frames(1);
-    EXPECT_TRUE(world.takeStartedSounds().empty());
-    EXPECT_NE(layerIn<PWKPlayLayer>(director().runningScene()), nullptr);
+    EXPECT_TRUE(heard(world.takeStartedSounds(), "hint.ogg"));
+    EXPECT_TRUE(current().getisButtonBarShown());
+    frames(60);
+    key(SDLK_SPACE);
+    frames(1);
+    EXPECT_NE(layerIn<PWKGamePauseLayer>(director().runningScene()), nullptr);
 }
 
 // The window's title names the deal while it is played and paused.
