@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Layer.h"
 
@@ -55,6 +56,31 @@ Director::~Director() {
 
 Director* Director::current() {
     return currentDirector;
+}
+
+void Director::resize(Size windowSizeInPoints) {
+    if (!(windowSizeInPoints.width >= 1 && windowSizeInPoints.height >= 1)) {
+        Log::warning("a window of ", windowSizeInPoints.width, " x ", windowSizeInPoints.height,
+                     " points has no room to draw in; keeping ", winSize_.width, " x ",
+                     winSize_.height);
+        return;
+    }
+    if (windowSizeInPoints == winSize_) {
+        return;
+    }
+    Size previous = winSize_;
+    winSize_ = windowSizeInPoints;
+    needsRedraw_ = true;
+    // Scenes asked for but not yet shown were built for the old size too.
+    std::vector<RefPtr<Scene>> scenes = stack_;
+    for (const Request& request : pending_) {
+        if (request.scene) {
+            scenes.push_back(request.scene);
+        }
+    }
+    for (const RefPtr<Scene>& scene : scenes) {
+        scene->windowResized(previous);
+    }
 }
 
 Scene* Director::runningScene() const {

@@ -41,6 +41,10 @@ public:
     static Director* current();
 
     Size winSize() const { return winSize_; }
+    // The window has a new size in points: every scene of the stack, the covered ones too, is
+    // told (Node::windowResized) so that it lays itself out again. Nothing happens for the
+    // size it already has; a size without area is refused (and logged).
+    void resize(Size windowSizeInPoints);
     float contentScaleFactor() const { return contentScale_; }
     void setContentScaleFactor(float pixelsPerPoint) { contentScale_ = pixelsPerPoint; }
 

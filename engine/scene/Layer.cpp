@@ -24,6 +24,14 @@ Layer::Layer() {
 
 Layer::~Layer() { unregister(this); }
 
+void Layer::windowResized(Size previous) {
+    Director* director = Director::current();
+    if (director && contentSize() == previous) {
+        setContentSize(director->winSize());
+    }
+    Node::windowResized(previous);
+}
+
 void Layer::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) {
         return;

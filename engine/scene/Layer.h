@@ -13,6 +13,9 @@ public:
     Layer();
     ~Layer() override;
 
+    // A layer of the window's size takes the new size, then its children are told.
+    void windowResized(Size previous) override;
+
     // While enabled and running, the layer takes touches as it registered for them.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }

@@ -222,6 +222,16 @@ void Node::onEnter() {
     }
 }
 
+// On a stable copy: a node laid out again may replace its children.
+void Node::windowResized(Size previous) {
+    std::vector<RefPtr<Node>> copy = children_;
+    for (const RefPtr<Node>& child : copy) {
+        if (child->parent_ == this) {
+            child->windowResized(previous);
+        }
+    }
+}
+
 void Node::onExit() {
     running_ = false;
     detachFromScheduler();

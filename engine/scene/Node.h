@@ -91,6 +91,10 @@ public:
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return running_; }
+    // The window changed size from `previous` (Director::resize); the new size is already the
+    // Director's. A node that places itself from the window size overrides this to lay itself
+    // out again; the base passes it on to the children.
+    virtual void windowResized(Size previous);
 
     // Actions.
     Action* runAction(RefPtr<Action> action);

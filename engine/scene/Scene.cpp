@@ -12,4 +12,11 @@ Scene::Scene() {
     }
 }
 
+void Scene::windowResized(Size previous) {
+    if (Director* director = Director::current()) {
+        setContentSize(director->winSize());
+    }
+    Node::windowResized(previous);
+}
+
 } // namespace engine

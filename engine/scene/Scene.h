@@ -8,6 +8,7 @@ namespace engine {
 class Scene : public Node {
 public:
     Scene();
+    void windowResized(Size previous) override;
 };
 
 } // namespace engine

@@ -175,6 +175,29 @@ void PokerCard::cardFlip() {
     }));
 }
 
+void PokerCard::fitToView(engine::RefPtr<engine::Texture> back) {
+    cardSprite->stopAllActions();
+    isFlipping = false;
+    baseScale = tableViewScale();
+    selectScale = baseScale;
+    backTexture = std::move(back);
+    TexureType type = texType;
+    texType = TexureTypeNone;
+    settexType(type);
+    changeTexture();
+    if (isSelected) {
+        cardSprite->setScale(baseScale * 1.2f);
+    }
+    if (isHighLight) {
+        setisHighLight(true);
+    }
+}
+
+void PokerCard::jumpToTarget() {
+    position = targetPosition;
+    cardSprite->setPosition(position);
+}
+
 void PokerCard::setisSelected(bool flag) {
     isSelected = flag;
     cardSprite->runAction(

@@ -33,6 +33,12 @@ public:
     void changeTexture();
     void cardFlip();
     void flippingisNo() { isFlipping = false; }
+    // After the window changed size: the card takes the view's new scale and its pictures
+    // again, ends a flip or a highlight pulse made for the old scale, and keeps its face,
+    // selection and highlight.
+    void fitToView(engine::RefPtr<engine::Texture> back);
+    // Lands on the target at once, keeping its place among its siblings.
+    void jumpToTarget();
 
     // The touch box, of the column card size scaled by selectScale, around the position.
     float left() const;

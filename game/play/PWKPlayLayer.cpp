@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* tickTimer = "tick";
 constexpr float tickInterval = 0.016666668f;
-// Cards wait above the top edge of the design screen, centred, until they are dealt.
-constexpr engine::Point offTable{240, 400};
 
 GameApp& app() {
     return *GameApp::shared();
@@ -31,8 +29,13 @@ float Y(float v) {
     return PosUtil::sharePosutil()->getNewY(v);
 }
 
-engine::Point offTablePoint() {
-    return {X(offTable.x), Y(offTable.y)};
+// The list of region `i`, made the first time: a table laid out again keeps its cards.
+engine::RefPtr<CardList> regionCards(std::vector<engine::RefPtr<CardList>>& lists, int i) {
+    auto index = static_cast<std::size_t>(i);
+    while (lists.size() <= index) {
+        lists.push_back(engine::makeRef<CardList>());
+    }
+    return lists[index];
 }
 
 } // namespace
@@ -49,6 +52,11 @@ PWKPlayLayer::PWKPlayLayer() {
 }
 
 PWKPlayLayer::~PWKPlayLayer() = default;
+
+// Cards wait above the top edge of the design screen, centred, until they are dealt.
+engine::Point PWKPlayLayer::offTablePoint() {
+    return {X(240), Y(400)};
+}
 
 engine::RefPtr<engine::Scene> PWKPlayLayer::scene() {
     auto scene = engine::makeRef<engine::Scene>();
@@ -89,6 +97,9 @@ void PWKPlayLayer::initCardData() {
 // cards even if it never held one while a touch was tested.
 void PWKPlayLayer::createRegions() {
     const PWKConfig& config = currentConfig();
+    buildRegionList.clear();
+    transRegionList.clear();
+    stackRegionList.clear();
     stackArea = engine::makeRef<CommonRegion>(X(315), X(465), Y(306), Y(275));
     buildArea = engine::makeRef<CommonRegion>(X(13), X(400), Y(260), Y(0));
     transArea = engine::makeRef<CommonRegion>(X(410), X(480), Y(224), Y(10));
@@ -97,11 +108,10 @@ void PWKPlayLayer::createRegions() {
     for (int i = 0; i < columnCount; ++i) {
         float right = left + config.getcardWidth() * config.getscale();
         float top = 200 + config.getcardHeight() * config.getscale();
-        auto cards = engine::makeRef<CardList>();
+        engine::RefPtr<CardList> cards = regionCards(buildCardLists, i);
         auto column = engine::makeRef<PWKBuildRegion>(cards.get(), i + 1, X(left), X(right),
                                                       X(right), Y(top), Y(200), 0);
         column->setoperationRegion(RegionBuild1 + i);
-        buildCardLists.push_back(cards);
         buildRegionList.push_back(column);
         left = right + config.getcardBuildXSpace();
     }
@@ -109,11 +119,10 @@ void PWKPlayLayer::createRegions() {
     for (int i = 0; i < cellCount; ++i) {
         float bottom = top - config.gettransCardHeight();
         float right = 422 + config.gettransCardWidth() + 15;
-        auto cards = engine::makeRef<CardList>();
+        engine::RefPtr<CardList> cards = regionCards(transCardLists, i);
         auto cell = engine::makeRef<PWKTransRegion>(cards.get(), i + 1, X(422), X(right), X(right),
                                                     Y(top), Y(bottom), Y(bottom));
         cell->setoperationRegion(RegionTrans1 + i);
-        transCardLists.push_back(cards);
         transRegionList.push_back(cell);
         top = bottom - config.getcardTransYSpace();
     }
@@ -121,16 +130,17 @@ void PWKPlayLayer::createRegions() {
     for (int i = 0; i < foundationCount; ++i) {
         float right = left + config.getstackCardWidth();
         float bottom = 306 - config.getstackCardHeight();
-        auto cards = engine::makeRef<CardList>();
+        engine::RefPtr<CardList> cards = regionCards(stackCardLists, i);
         auto foundation = engine::makeRef<PWKStackRegion>(cards.get(), i + 1, X(left), X(right),
                                                           X(right), Y(306), Y(bottom), Y(bottom));
         foundation->setoperationRegion(RegionStack1 + i);
-        stackCardLists.push_back(cards);
         stackRegionList.push_back(foundation);
         left = right + config.getcardStackXSpace();
     }
 
-    movingCardList = engine::makeRef<CardList>();
+    if (!movingCardList) {
+        movingCardList = engine::makeRef<CardList>();
+    }
     movingCardGroup = engine::makeRef<PWKMovingCardGroup>(movingCardList.get(), 0);
     movingCardGroup->setoperationRegion(RegionNone);
     float widthScale = tableWindowSize().width / 480;

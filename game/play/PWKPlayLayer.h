@@ -38,6 +38,7 @@
 //   PWKPlayLayerEnd.cpp         clock and counters, the won and lost checks, the clock face
 //   PWKPlayLayerView.cpp        decoration, labels, the button strip and its handlers
 //   PWKPlayLayerKeys.cpp        a computer's keys: the buttons' keys and typed moves
+//   PWKPlayLayerResize.cpp      the table laid out again for a window of another size
 class PWKGamePauseLayer;
 
 class PWKPlayLayer : public engine::Layer, public PlayScreenRole {
@@ -66,6 +67,7 @@ public:
     void restartGame();
     void onEnter() override;
     void onExit() override;
+    void windowResized(engine::Size previous) override;
 
     // -- move rules
     bool suitIsSame(int a, int b) const;
@@ -125,6 +127,7 @@ public:
     void updateGameStates();
     void gameWin();
     void gameLose();
+    void showLosePanel();
     void clockAnimation();
     void setClockFaceForTime();
 
@@ -184,7 +187,12 @@ private:
     std::vector<DrawableRegion*> foundationTargets(PokerCard* card, NULL_Type& type) const;
     bool isUsableSnapshot(const std::vector<std::string>& parts) const;
     void restoreTable(const std::vector<std::string>& parts);
+    static engine::Point offTablePoint();
+    // The regions for the window's size, around the card lists they already have, if any.
     void createRegions();
+    bool removeViewNodes();
+    void forgetHint();
+    void fitCardsToView();
     void createCards();
     void continueSavedGame();
     void startCleanGame();

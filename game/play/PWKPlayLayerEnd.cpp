@@ -131,6 +131,11 @@ void PWKPlayLayer::gameWin() {
 void PWKPlayLayer::gameLose() {
     playTableSound(&PWKSound::playloseSound);
     GameApp::shared()->setisGameOver(true);
+    showLosePanel();
+}
+
+// Nothing of the table is live under the panel.
+void PWKPlayLayer::showLosePanel() {
     for (engine::MenuItemImage* button : {showButtonItem.get(), pauseButton.get(), undoButton.get(),
                                           hintButton.get()}) {
         button->setEnabled(false);

@@ -3,7 +3,10 @@
 #include "hosts/commands/DealNumber.h"
 
 #include "game/app/DealStart.h"
+#include "hosts/common/HostOptions.h"
 #include "hosts/script/ScriptSession.h"
+
+#include "engine/scene/Director.h"
 
 #include <charconv>
 
@@ -97,6 +100,21 @@ std::string runSetting(hosts::ScriptSession& session, const Arguments& arguments
     return {};
 }
 
+std::optional<Arguments> parseWindow(std::string_view raw, std::string* error) {
+    Arguments words = hosts::ScriptCommands::words(raw);
+    if (words.size() != 1 || !hosts::parseWindowSize(words[0])) {
+        *error = "wants the window's new size as WxH, e.g. 1024x768";
+        return std::nullopt;
+    }
+    return words;
+}
+
+// As a desktop window resized by the player: every screen lays itself out again.
+std::string runWindow(hosts::ScriptSession& session, const Arguments& arguments) {
+    session.director().resize(*hosts::parseWindowSize(arguments[0]));
+    return {};
+}
+
 } // namespace
 
 hosts::ScriptCommands gameScriptCommands() {
@@ -110,5 +128,6 @@ hosts::ScriptCommands gameScriptCommands() {
         return std::string();
     });
     commands.add("setting", parseSetting, runSetting);
+    commands.add("window", parseWindow, runWindow);
     return commands;
 }

@@ -74,6 +74,8 @@ coordinates are window points, y up, the origin at the bottom left.
   continue                      the saved game, as the main menu's Continue does
   setting int|bool|string KEY VALUE
                                 writes one key of the settings store (a fixture)
+  window WxH                    the window takes a new size and every screen lays itself
+                                out again, as when a player resizes the desktop window
 
 A line that is not a command stops the run before anything happens (status 2). Input or a
 second background while in the background stops it with status 1.

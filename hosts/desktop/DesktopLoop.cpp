@@ -87,8 +87,7 @@ void DesktopLoop::handleWindowEvent(const SDL_WindowEvent& event) {
         apply(background_.focusGained());
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        input_.setWindowSize(window_.windowSize());
-        director_.setNeedsRedraw();
+        resized();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         // A window uncovered while the program is in the background still shows its picture;
@@ -102,6 +101,18 @@ void DesktopLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     default:
         break;
     }
+}
+
+// The game is laid out again for the window's new shape: a point stays a window point, so
+// nothing is stretched and no bars are left over. Touches under way end first, since the
+// places they began at are gone.
+void DesktopLoop::resized() {
+    engine::Size size = window_.windowSize();
+    input_.cancelAll(touches_);
+    input_.setWindowSize(size);
+    input_.setPictureSize(size);
+    director_.resize(size);
+    director_.setNeedsRedraw();
 }
 
 void DesktopLoop::apply(BackgroundTracker::Change change) {

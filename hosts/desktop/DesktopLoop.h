@@ -38,6 +38,7 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void resized();
     void apply(BackgroundTracker::Change change);
     void frame();
     void draw();

@@ -49,7 +49,7 @@ int runWindow(DesktopWindow& window, const HostOptions& options, const HostedPro
     std::unique_ptr<engine::SettingsStore> store = openStore(dataDirectory(options), err);
     SdlMixerAudio audio;
     DesktopHost host(err, program.hostClassPath);
-    auto director = std::make_unique<engine::Director>(options.window);
+    auto director = std::make_unique<engine::Director>(window.windowSize());
     InstalledServices services({store.get(), &audio, &host, resources});
     std::unique_ptr<engine::Application> app = program.makeApplication();
     if (!app || !app->applicationDidFinishLaunching()) {

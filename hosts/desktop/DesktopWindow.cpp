@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,6 +75,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points,
     std::optional<RestoredPlacement> restored =
         stored ? fitToDisplays(*stored, displays()) : std::nullopt;
     DesktopRect frame = initialFrame(points, restored);
+    if (frame.width < kMinimumWidth || frame.height < kMinimumHeight) {
+        engine::Log::warning("a window of ", frame.width, " x ", frame.height,
+                             " is smaller than the game can be drawn in; opening it at least ",
+                             kMinimumWidth, " x ", kMinimumHeight);
+        frame.width = std::max(frame.width, kMinimumWidth);
+        frame.height = std::max(frame.height, kMinimumHeight);
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -91,6 +99,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points,
     }
     // The host paces frames itself, at the Director's interval.
     SDL_GL_SetSwapInterval(0);
+    // Below the design screen's size the cards cannot be told apart any more.
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     std::unique_ptr<DesktopWindow> opened(new DesktopWindow(window, context));
     opened->title_ = "Tableau";
     opened->windowed_ = opened->frame();

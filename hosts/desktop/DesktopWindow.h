@@ -16,6 +16,10 @@ namespace hosts {
 // One resizable window and its GL ES 2 context, for as long as this object lives.
 class DesktopWindow {
 public:
+    // The smallest window, in points: the design screen.
+    static constexpr int kMinimumWidth = 480;
+    static constexpr int kMinimumHeight = 320;
+
     // Starts SDL's video, on the driver SDL_VIDEODRIVER names or else on one that has a
     // display to talk to (left to itself SDL would try each driver it has, let some print
     // their failure, and end on its offscreen one). It stays up until the process ends:

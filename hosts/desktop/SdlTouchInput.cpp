@@ -16,6 +16,11 @@ void SdlTouchInput::setWindowSize(engine::Size window) {
     box_ = Letterbox::fit(points_, window);
 }
 
+void SdlTouchInput::setPictureSize(engine::Size points) {
+    points_ = points;
+    box_ = Letterbox::fit(points_, window_);
+}
+
 bool SdlTouchInput::inPicture(engine::Point p) const {
     return engine::Rect({0, 0}, points_).contains(p);
 }

@@ -21,6 +21,8 @@ public:
 
     // The window's size in SDL's window coordinates, which mouse events use.
     void setWindowSize(engine::Size window);
+    // The picture's size in points, when the game lays itself out for a new window.
+    void setPictureSize(engine::Size points);
 
     // Handles the event when it is a mouse or finger event; false for any other event.
     bool handle(const SDL_Event& event, TouchSink& sink);

@@ -6,14 +6,17 @@
 
 namespace hosts {
 
+// A framebuffer of the window's size, made again when the window has changed size.
 bool Screenshotter::ready(const engine::Director& director, std::string* error) {
-    if (context_) {
+    engine::Size size = director.winSize();
+    int width = static_cast<int>(std::lround(size.width));
+    int height = static_cast<int>(std::lround(size.height));
+    if (context_ && context_->width() == width && context_->height() == height) {
         context_->bind();
         return true;
     }
-    engine::Size size = director.winSize();
-    context_ = hosts::OffscreenContext::create(static_cast<int>(std::lround(size.width)),
-                                               static_cast<int>(std::lround(size.height)), error);
+    context_.reset();
+    context_ = hosts::OffscreenContext::create(width, height, error);
     if (!context_) {
         return false;
     }

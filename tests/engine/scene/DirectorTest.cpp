@@ -46,6 +46,30 @@ TEST_F(DirectorTest, ScenesAndLayersTakeTheWindowSize) {
     EXPECT_EQ(first.scene->boundingBox(), Rect(0, 0, 480, 320));
 }
 
+// Covered scenes are laid out again too, so that popping back shows them at the new size; a
+// layer of its own size keeps it.
+TEST_F(DirectorTest, AResizeReachesEveryScene) {
+    director().pushScene(second.scene);
+    driver.runFrames(1);
+    auto panel = makeRef<Layer>();
+    panel->setContentSize({100, 50});
+    second.scene->addChild(panel);
+    struct Case {
+        Size asked;
+        Size kept;
+    };
+    for (const Case& c : {Case{{1024, 768}, {1024, 768}}, Case{{1024, 768}, {1024, 768}},
+                          Case{{0, 768}, {1024, 768}}, Case{{2400, 1080}, {2400, 1080}}}) {
+        director().resize(c.asked);
+        EXPECT_EQ(director().winSize(), c.kept);
+        for (const SceneWithProbe* s : {&first, &second}) {
+            EXPECT_EQ(s->scene->contentSize(), c.kept);
+            EXPECT_EQ(s->probe->contentSize(), c.kept);
+        }
+        EXPECT_EQ(panel->contentSize(), (Size{100, 50}));
+    }
+}
+
 TEST_F(DirectorTest, ReplaceAskedDuringAFrameTakesEffectAtItsBoundary) {
     Scene* seenInside = nullptr;
     first.probe->schedule("swap", [&](float) {

@@ -1,0 +1,80 @@
+// The table laid out again for a window of another size, keeping the game as it stands: the
+// cards in their regions, what is picked up, the history, the counters, the clock and the lose
+// panel. Only what the old size placed is made again: the decoration and buttons, the regions'
+// rectangles, the cards' scale and places. A hint on show is taken away (its outlines were
+// drawn for the old places).
+#include "game/play/PWKPlayLayer.h"
+
+#include "game/cards/TableContext.h"
+#include "game/resources/PWKResourceManager.h"
+#include "game/screens/PWKGameLoseLayer.h"
+
+#include <algorithm>
+
+void PWKPlayLayer::windowResized(engine::Size) {
+    setContentSize(tableWindowSize());
+    bool losePanelShown = removeViewNodes();
+    forgetHint();
+    initViewWithImage();
+    createRegions();
+    fitCardsToView();
+    nudgedClockText.clear();
+    updateShowedData();
+    if (losePanelShown) {
+        showLosePanel();
+    }
+}
+
+// Every child but the cards' sprites; true when the lose panel was among them.
+bool PWKPlayLayer::removeViewNodes() {
+    std::vector<engine::Node*> sprites;
+    for (const auto& card : *pokerCardList) {
+        sprites.push_back(card->getcardSprite());
+    }
+    bool losePanelShown = false;
+    std::vector<engine::RefPtr<engine::Node>> children = this->children();
+    for (const auto& child : children) {
+        if (std::find(sprites.begin(), sprites.end(), child.get()) != sprites.end()) {
+            continue;
+        }
+        losePanelShown = losePanelShown || dynamic_cast<PWKGameLoseLayer*>(child.get());
+        removeChild(child.get());
+    }
+    isButtonBarShown = true;
+    barShownTime = 0;
+    barHiddenTime = 0;
+    return losePanelShown;
+}
+
+void PWKPlayLayer::forgetHint() {
+    for (const auto& card : *pokerCardList) {
+        card->setisDark(false);
+        if (card->getisSelected() && !movingCardList->contains(card.get())) {
+            card->setisSelected(false);
+        }
+    }
+    hintList.clear();
+    hintIndex = 0;
+    hintTargetIndex = 0;
+    lastTapRegion = nullptr;
+}
+
+// Cards not yet dealt wait off the table at its new size; the others land in their places.
+void PWKPlayLayer::fitCardsToView() {
+    auto back = PWKResourceManager::defaultResourceManager()->getPokerCardBg();
+    for (const auto& card : *pokerCardList) {
+        card->fitToView(back);
+    }
+    reLayoutCards();
+    std::vector<DrawableRegion*> regions = allRegions();
+    for (const auto& card : *pokerCardList) {
+        bool placed = std::any_of(regions.begin(), regions.end(), [&](DrawableRegion* region) {
+            return region->getcardList()->contains(card.get());
+        });
+        if (placed) {
+            card->jumpToTarget();
+        } else {
+            card->setposition(offTablePoint());
+        }
+    }
+}
