@@ -11,6 +11,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -170,6 +171,56 @@ TEST(DesktopLoop, WindowKeysCloseAndSwitchFullScreenAndTheTitleFollowsTheGame) {
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(window->shownTitle(), "Tableau - deal 7");
     EXPECT_EQ(notes, (std::vector<std::string>{"background"}));
+}
+
+// A layer that notes the window sizes it is laid out for.
+class SizeLayer : public engine::Layer {
+public:
+    void windowResized(engine::Size previous) override {
+        engine::Layer::windowResized(previous);
+        journal->push_back(std::to_string(static_cast<int>(contentSize().width)) + "x" +
+                           std::to_string(static_cast<int>(contentSize().height)));
+    }
+};
+
+// A resized window: the program takes the window's new size in points and lays itself out
+// again, and a touch maps one to one, with no bars left over.
+TEST(DesktopLoop, AResizedWindowLaysTheProgramOutAgainAtItsNewSize) {
+    DesktopWindow* window = offscreenWindow();
+    ASSERT_TRUE(window);
+    std::vector<std::string> notes;
+    journal = &notes;
+    {
+        engine::Director director(window->windowSize());
+        JournalApp app;
+        auto scene = engine::makeRef<engine::Scene>();
+        scene->addChild(engine::makeRef<SizeLayer>());
+        scene->addChild(engine::makeRef<JournalLayer>());
+        director.runWithScene(scene);
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 600);
+        push(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+        scene->schedule("touch then close", [&](float) {
+            if (director.frameCount() == 1) {
+                SDL_Event down{};
+                down.type = SDL_MOUSEBUTTONDOWN;
+                down.button.button = SDL_BUTTON_LEFT;
+                down.button.x = 900;
+                down.button.y = 100;
+                push(down);
+            } else if (director.frameCount() == 2) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                push(quit);
+            }
+        });
+        DesktopLoop(*window, director, app).run();
+        EXPECT_EQ(director.winSize(), (engine::Size{1000, 600}));
+    }
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 480);
+    journal = nullptr;
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front(), "1000x600");
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "down 900,500"), notes.end());
 }
 
 } // namespace
