@@ -19,6 +19,7 @@ public:
     void dump();
 
     bool getisDragging() const { return isDragging; }
+    void setisDragging(bool value) { isDragging = value; }
     engine::Point gettouchStart() const { return touchStart; }
 
 private:

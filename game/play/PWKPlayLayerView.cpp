@@ -200,11 +200,25 @@ void PWKPlayLayer::saveForPause() {
         card->setisDark(false);
     }
     removeHighlightedCardBg();
-    movingCardGroup->dump();
+    // Cards picked up stay picked up for after the pause; a drag under way ends, since the
+    // finger that made it is gone when the table comes back.
+    if (movingCardGroup->getisDragging()) {
+        movingCardGroup->setisDragging(false);
+        for (const auto& card : *movingCardList) {
+            card->setisSelected(true);
+        }
+        reLayoutCards();
+    }
     GameApp& app = *GameApp::shared();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     if (operationController->gethistoryList().size() > 1 && !operationController->getisDealing()) {
+        engine::RefPtr<CardOperation> pickUp(operationController->currentOperation());
         setRestorePoint();
+        // The pick-up is recorded again after the snapshot, so that the first tap after the
+        // pause carries the raised cards as it would have before it.
+        if (!movingCardList->empty() && pickUp && pickUp->getoperation() == OperationSelect) {
+            operationController->addOperation(pickUp.get());
+        }
         resources->saveLastGame(operationController->toString(), isGameCounted);
         app.setisDisplayContinue(true);
     } else {

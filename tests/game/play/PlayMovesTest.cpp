@@ -257,20 +257,29 @@ TEST_F(PlayMoves, UndoIsRefusedWhileCardsFly) {
     EXPECT_EQ(play.getbuildRegionList()[1]->getcardList()->last(), find("6H"));
 }
 
-TEST_F(PlayMoves, PausingDropsThePickedUpCards) {
+TEST_F(PlayMoves, PausingKeepsThePickedUpCardsAndEndsADrag) {
     PWKPlayLayer& play = dealt();
     arrange({"KS", "7C", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "", "8D", "9S"});
-    tap(at("6H"));
-    ASSERT_EQ(play.getmovingCardGroup()->getcardList()->count(), 1u);
+    engine::Point place = at("6H");
+    down(place);
+    move(place + engine::Point{60, -40});
+    move(place + engine::Point{120, -80});
+    ASSERT_TRUE(play.getmovingCardGroup()->getisDragging());
     play.pausePress(nullptr);
-    EXPECT_TRUE(play.getmovingCardGroup()->getcardList()->empty());
+    EXPECT_EQ(play.getmovingCardGroup()->getcardList()->count(), 1u);
+    EXPECT_FALSE(play.getmovingCardGroup()->getisDragging());
     frames(1);
+    up(place + engine::Point{120, -80});
     director().popScene();
     frames(1);
+    settle();
+    EXPECT_EQ(at("6H"), place) << "the dragged card went back to its place";
+    EXPECT_TRUE(find("6H")->getisSelected());
     pauseBetweenTaps();
     tap(regionPoint(RegionTrans2));
     settle();
-    EXPECT_EQ(moves(), 0) << "a tap after the pause moves nothing";
+    EXPECT_EQ(moves(), 1) << "a tap after the pause moves the card picked up before it";
+    EXPECT_EQ(current().gettransRegionList()[1]->getcardList()->last(), find("6H"));
 }
 
 TEST_F(PlayMoves, TouchesDuringTheDealDoNothing) {
