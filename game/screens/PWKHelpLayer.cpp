@@ -4,7 +4,9 @@
 #include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
+#include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
 
 #include "engine/scene/Director.h"
@@ -24,6 +26,13 @@ float X(float v) {
 }
 float Y(float v) {
     return PosUtil::sharePosutil()->getNewY(v);
+}
+// The centred design's y and lengths, for the pictures and the button.
+float CY(float v) {
+    return static_cast<float>(centredDesignY(v));
+}
+float L(float v) {
+    return static_cast<float>(centredDesignLength(v));
 }
 PWKResourceManager* records() {
     return PWKResourceManager::defaultResourceManager();
@@ -102,12 +111,9 @@ void PWKHelpLayer::returnToGame() {
 
 void PWKHelpLayer::initHelpDisplayWithImage() {
     engine::Size size = window();
-    auto background = pictureSprite("help_bg_desk_normal");
-    float height = background->contentSize().height;
-    viewScale = height > 0 ? size.height / height : 1;
-    background->setScale(viewScale);
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background);
+    // The pages shrink with the design on windows narrower than 3:2, so that they keep within
+    // the window's width.
+    viewScale = addCentredBackground(*this, pictureSprite("help_bg_desk_normal"), "help screen");
     bool firstShowing = !records()->getisShowHelp();
     addMenuButton(firstShowing);
 
@@ -137,13 +143,13 @@ void PWKHelpLayer::addMenuButton(bool firstShowing) {
         menuButton =
             pictureButton("help_btn_skip_normal", "help_btn_skip_selected", handler);
         engine::Size own = menuButton->contentSize();
-        menuButton->setPosition(X(462) - own.width * s / 2, Y(14) + own.height * s / 2);
+        menuButton->setPosition(X(462) - own.width * s / 2, CY(14) + own.height * s / 2);
         records()->setisShowHelp(true);
     } else {
         menuButton = pictureButton("selectedgame_btn_back_normal",
                                              "selectedgame_btn_back_selected", handler);
         engine::Size own = menuButton->contentSize();
-        menuButton->setPosition(X(18) + own.width * s / 2, Y(14) + own.height * s / 2);
+        menuButton->setPosition(X(18) + own.width * s / 2, CY(14) + own.height * s / 2);
     }
     menuButton->setScale(s);
     addChild(engine::Menu::create({menuButton}), 1);
@@ -165,14 +171,14 @@ engine::RefPtr<engine::Layer> PWKHelpLayer::pagesNode() {
             texture ? engine::makeRef<engine::Sprite>(texture) : engine::makeRef<engine::Sprite>();
         float h = sprite->contentSize().height;
         heights += h;
-        float gap = page == 4 ? 0 : Y(8);
+        float gap = page == 4 ? 0 : L(8);
         y = y - previousHalf - h * s / 2 - gap;
         sprite->setScale(s);
         sprite->setPosition(size.width / 2, y);
         node->addChild(sprite);
         previousHalf = h * s / 2;
     }
-    node->setContentSize({size.width, heights * s + Y(60)});
+    node->setContentSize({size.width, heights * s + L(60)});
     return node;
 }
 
