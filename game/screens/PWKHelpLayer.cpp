@@ -24,11 +24,8 @@ engine::Size window() {
 float X(float v) {
     return PosUtil::sharePosutil()->getNewX(v);
 }
-float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
-}
 // The centred design's y and lengths, for the pictures and the button.
-float CY(float v) {
+float Y(float v) {
     return static_cast<float>(centredDesignY(v));
 }
 float L(float v) {
@@ -119,9 +116,12 @@ void PWKHelpLayer::initHelpDisplayWithImage() {
 
     engine::RefPtr<engine::Layer> pages = pagesNode();
     float total = pages->contentSize().height;
-    scrollLayer = engine::makeRef<ScrollLayer>(
-        engine::Rect(0, size.height / 2 - X(20), size.width, size.height / 2 + Y(20)));
-    pages->setPosition(0, total / 2 + Y(50));
+    // From 20 design units below the middle to the design's top, where the background's panel
+    // for the pages lies on any window.
+    float bottom = Y(160) - L(20);
+    scrollLayer =
+        engine::makeRef<ScrollLayer>(engine::Rect(0, bottom, size.width, Y(320) - bottom));
+    pages->setPosition(0, total / 2 + L(50));
     scrollLayer->getContentLayer()->addChild(pages);
     scrollLayer->setContentLayerSize({size.width, total});
     engine::ColourLayer* content = scrollLayer->getContentLayer();
@@ -143,13 +143,13 @@ void PWKHelpLayer::addMenuButton(bool firstShowing) {
         menuButton =
             pictureButton("help_btn_skip_normal", "help_btn_skip_selected", handler);
         engine::Size own = menuButton->contentSize();
-        menuButton->setPosition(X(462) - own.width * s / 2, CY(14) + own.height * s / 2);
+        menuButton->setPosition(X(462) - own.width * s / 2, Y(14) + own.height * s / 2);
         records()->setisShowHelp(true);
     } else {
         menuButton = pictureButton("selectedgame_btn_back_normal",
                                              "selectedgame_btn_back_selected", handler);
         engine::Size own = menuButton->contentSize();
-        menuButton->setPosition(X(18) + own.width * s / 2, CY(14) + own.height * s / 2);
+        menuButton->setPosition(X(18) + own.width * s / 2, Y(14) + own.height * s / 2);
     }
     menuButton->setScale(s);
     addChild(engine::Menu::create({menuButton}), 1);
@@ -161,8 +161,8 @@ engine::RefPtr<engine::Layer> PWKHelpLayer::pagesNode() {
     engine::Size size = window();
     float s = viewScale;
     auto node = engine::makeRef<engine::Layer>();
-    node->setContentSize(size);
-    float y = size.height;
+    // The design's height, which is the window's on windows of 3:2 and wider.
+    float y = L(320);
     float previousHalf = 0;
     float heights = 0;
     for (int page = 1; page <= pageCount; ++page) {
