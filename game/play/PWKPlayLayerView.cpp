@@ -7,6 +7,7 @@
 #include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKGamePauseLayer.h"
 
 #include "engine/actions/Actions.h"
@@ -53,15 +54,19 @@ void PWKPlayLayer::initViewWithImage() {
     std::string theme = PWKResourceManager::defaultResourceManager()->getgameThemeName();
 
     auto background = pictureSprite("setting_bg_" + theme + "_normal");
-    viewScale = background->contentSize().height > 0 ? H / background->contentSize().height : 1;
-    background->setScale(viewScale);
+    float cover = background->contentSize().height > 0 ? H / background->contentSize().height : 1;
+    background->setScale(cover);
+    // The felt covers the window and the placeholders take the cards' scale; the icons, labels
+    // and buttons shrink with the width on windows narrower than 3:2, so that the labels beside
+    // the columns keep within the window.
+    viewScale = cover * static_cast<float>(centredDesignNarrowing());
     background->setPosition(W / 2, H / 2);
     addChild(background);
 
     float x = 13 * W / 480 + config.getcardWidth() / 2 * W / 480;
     for (int i = 0; i < columnCount; ++i) {
         auto placeholder = pictureSprite("play_card_arae_normal");
-        placeholder->setScale(viewScale);
+        placeholder->setScale(cover);
         placeholder->setPosition(x, Y(260) - config.getcardHeight() / 2 * H / 320);
         addChild(placeholder);
         x += (config.getcardWidth() + config.getcardBuildXSpace()) * W / 480;
@@ -69,7 +74,7 @@ void PWKPlayLayer::initViewWithImage() {
     float cellY = Y(207);
     for (int i = 0; i < cellCount; ++i) {
         auto placeholder = pictureSprite("play_bg_arae_normal");
-        placeholder->setScale(viewScale);
+        placeholder->setScale(cover);
         placeholder->setPosition(std::trunc(X(419.5f) + X(39) / 2), std::trunc(cellY));
         addChild(placeholder);
         cellY -= Y(58);
@@ -77,7 +82,7 @@ void PWKPlayLayer::initViewWithImage() {
     engine::Rect firstFoundation;
     for (int i = 0; i < foundationCount; ++i) {
         auto placeholder = pictureSprite("play_bg_" + theme + "arae_normal");
-        placeholder->setScale(viewScale);
+        placeholder->setScale(cover);
         placeholder->setPosition(X(364) + static_cast<float>(i) * X(31), Y(294));
         addChild(placeholder);
         if (i == 0) {
@@ -137,7 +142,8 @@ void PWKPlayLayer::createButtonLayer() {
     auto menu = engine::Menu::create({pauseButton, undoButton, hintButton});
     menu->setPosition(0, 0);
     buttonBar->addChild(menu, 1);
-    float unit = H / (320 * viewScale);
+    // One design unit of the screen, in the strip's own (scaled) coordinates.
+    float unit = static_cast<float>(centredDesignUnit()) / viewScale;
     pauseButton->setPosition(50 * unit, 20 * unit);
     undoButton->setPosition(100 * unit, 20 * unit);
     hintButton->setPosition(150 * unit, 20 * unit);
@@ -168,7 +174,7 @@ void PWKPlayLayer::showButtonBarForKey() {
 void PWKPlayLayer::slideButtonBar() {
     isButtonBarShown = !isButtonBarShown;
     float H = window().height;
-    float x = isButtonBarShown ? 93 * H / 320 : -93 * H / 320;
+    float x = static_cast<float>((isButtonBarShown ? 93 : -93) * centredDesignUnit());
     showButtonNormalSprite->runAction(toggleAnimation(isButtonBarShown));
     buttonBar->runAction(engine::sequence({engine::moveTo(slideTime, {x, 295 * H / 320}),
                                            engine::callFunc([this] { setBtnEnable(); })}));

@@ -1,11 +1,11 @@
 #include "game/screens/PWKGameLoseLayer.h"
 
 #include "game/app/GameApp.h"
-#include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/ScreenScale.h"
 
 #include "engine/scene/Director.h"
@@ -18,8 +18,9 @@ namespace {
 
 constexpr engine::Point bannerAtBottom{80, 270};
 
+// The centred design's y.
 float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
+    return static_cast<float>(centredDesignY(v));
 }
 PWKResourceManager* records() {
     return PWKResourceManager::defaultResourceManager();
@@ -46,7 +47,8 @@ engine::RefPtr<PWKGameLoseLayer> PWKGameLoseLayer::create() {
 void PWKGameLoseLayer::initViewWithImage() {
     engine::Size size = engine::Director::current()->winSize();
     auto background = pictureSprite("restart_bg_desk_normal");
-    viewScale = screenScale(*background, "lose panel");
+    // A panel over the table: it shrinks with the centred design, with no felt around it.
+    viewScale = screenScale(*background, "lose panel") * static_cast<float>(centredDesignNarrowing());
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);
@@ -61,7 +63,7 @@ void PWKGameLoseLayer::initViewWithImage() {
                       [this](engine::MenuItemImage& sender) { continuePress(&sender); });
     float s = viewScale;
     float centre = size.width / 2;
-    float gap = Y(10);
+    float gap = static_cast<float>(centredDesignLength(10));
     float halfNewGame = newGameButton->contentSize().width * s / 2;
     restartButton->setScale(s);
     restartButton->setPosition(

@@ -2,6 +2,7 @@
 
 #include "game/app/GameApp.h"
 #include "game/config/PosUtil.h"
+#include "game/screens/CentredDesign.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
@@ -23,8 +24,12 @@ engine::Size window() {
 float X(float v) {
     return PosUtil::sharePosutil()->getNewX(v);
 }
+// The centred design's y and lengths.
 float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
+    return static_cast<float>(centredDesignY(v));
+}
+float L(float v) {
+    return static_cast<float>(centredDesignLength(v));
 }
 PWKResourceManager* records() {
     return PWKResourceManager::defaultResourceManager();
@@ -48,12 +53,7 @@ engine::RefPtr<engine::Scene> PWKGamePauseLayer::scene() {
 }
 
 void PWKGamePauseLayer::initViewWithImage() {
-    engine::Size size = window();
-    auto background = pictureSprite("pause_bg_desk_normal");
-    viewScale = screenScale(*background, "pause screen");
-    background->setScale(viewScale);
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background);
+    viewScale = addCentredBackground(*this, pictureSprite("pause_bg_desk_normal"), "pause screen");
 
     resumeButton =
         pictureButton("pause_btn_resume_normal", "pause_btn_resume_selected",
@@ -72,7 +72,9 @@ void PWKGamePauseLayer::initViewWithImage() {
     GameApp::shared()->setisNeedShowAdMob(true);
 }
 
-// A column of three in the middle; the music switch's right edge at X(395), its bottom at Y(115).
+// A column of three in the middle; the music switch's right edge at X(395), its bottom at design
+// y 115. The resume button's offset by half its picture's height shrinks with the
+// design, as everything else does.
 void PWKGamePauseLayer::placeButtons() {
     engine::Size size = window();
     float s = viewScale;
@@ -80,9 +82,10 @@ void PWKGamePauseLayer::placeButtons() {
     float newGameHeight = newGameButton->contentSize().height;
     float saveExitHeight = saveExitButton->contentSize().height;
     float resumeY =
-        size.height / 2 + Y(50) + newGameHeight * s / 2 + resumeHeight * s / 2 - resumeHeight / 2;
-    float newGameY = resumeY - resumeHeight * s / 2 - Y(7) - newGameHeight * s / 2;
-    float saveExitY = newGameY - newGameHeight * s / 2 - Y(7) - saveExitHeight * s / 2;
+        size.height / 2 + L(50) + newGameHeight * s / 2 + resumeHeight * s / 2 -
+        resumeHeight * static_cast<float>(centredDesignNarrowing()) / 2;
+    float newGameY = resumeY - resumeHeight * s / 2 - L(7) - newGameHeight * s / 2;
+    float saveExitY = newGameY - newGameHeight * s / 2 - L(7) - saveExitHeight * s / 2;
     resumeButton->setPosition(size.width / 2, resumeY);
     newGameButton->setPosition(size.width / 2, newGameY);
     saveExitButton->setPosition(size.width / 2, saveExitY);
@@ -108,9 +111,9 @@ void PWKGamePauseLayer::setupConfirmLayer() {
         pictureButton("newgame_btn_cancel_normal", "newgame_btn_cancel_selected",
                       [this](engine::MenuItemImage& sender) { newGameCancelPress(&sender); });
     okButton->setScale(s);
-    okButton->setPosition(size.width / 2 - X(30) - okButton->contentSize().width * s / 2, Y(120));
+    okButton->setPosition(size.width / 2 - L(30) - okButton->contentSize().width * s / 2, Y(120));
     cancelButton->setScale(s);
-    cancelButton->setPosition(size.width / 2 + X(30) + cancelButton->contentSize().width * s / 2,
+    cancelButton->setPosition(size.width / 2 + L(30) + cancelButton->contentSize().width * s / 2,
                               Y(120));
     confirmLayer->addChild(engine::Menu::create({okButton, cancelButton}), 1);
     // Above the four buttons' menu, which came first at the same z-order.

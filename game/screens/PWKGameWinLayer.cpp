@@ -7,7 +7,7 @@
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/ScreenScale.h"
-#include "game/screens/CentredDesignX.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/PlayTimeText.h"
 
@@ -31,8 +31,9 @@ engine::Size window() {
 float X(float v) {
     return PosUtil::sharePosutil()->getNewX(v);
 }
+// The centred design's y.
 float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
+    return static_cast<float>(centredDesignY(v));
 }
 float C(float v) {
     return static_cast<float>(centredDesignX(v));
@@ -69,11 +70,7 @@ bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves
 
 void PWKGameWinLayer::initViewWithImage() {
     engine::Size size = window();
-    auto background = pictureSprite("gameover_bg_youwin_normal");
-    viewScale = screenScale(*background, "win screen");
-    background->setScale(viewScale);
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background);
+    viewScale = addCentredBackground(*this, pictureSprite("gameover_bg_youwin_normal"), "win screen");
     addResult(size.width / 2, size.height / 2);
     addLabels();
     // The deal that the new-game button draws depends on how long the game took.

@@ -4,7 +4,9 @@
 #include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
+#include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
 
 #include "engine/scene/Director.h"
@@ -22,8 +24,12 @@ engine::Size window() {
 float X(float v) {
     return PosUtil::sharePosutil()->getNewX(v);
 }
+// The centred design's y and lengths, for the pictures and the button.
 float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
+    return static_cast<float>(centredDesignY(v));
+}
+float L(float v) {
+    return static_cast<float>(centredDesignLength(v));
 }
 PWKResourceManager* records() {
     return PWKResourceManager::defaultResourceManager();
@@ -102,20 +108,20 @@ void PWKHelpLayer::returnToGame() {
 
 void PWKHelpLayer::initHelpDisplayWithImage() {
     engine::Size size = window();
-    auto background = pictureSprite("help_bg_desk_normal");
-    float height = background->contentSize().height;
-    viewScale = height > 0 ? size.height / height : 1;
-    background->setScale(viewScale);
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background);
+    // The pages shrink with the design on windows narrower than 3:2, so that they keep within
+    // the window's width.
+    viewScale = addCentredBackground(*this, pictureSprite("help_bg_desk_normal"), "help screen");
     bool firstShowing = !records()->getisShowHelp();
     addMenuButton(firstShowing);
 
     engine::RefPtr<engine::Layer> pages = pagesNode();
     float total = pages->contentSize().height;
-    scrollLayer = engine::makeRef<ScrollLayer>(
-        engine::Rect(0, size.height / 2 - X(20), size.width, size.height / 2 + Y(20)));
-    pages->setPosition(0, total / 2 + Y(50));
+    // From 20 design units below the middle to the design's top, where the background's panel
+    // for the pages lies on any window.
+    float bottom = Y(160) - L(20);
+    scrollLayer =
+        engine::makeRef<ScrollLayer>(engine::Rect(0, bottom, size.width, Y(320) - bottom));
+    pages->setPosition(0, total / 2 + L(50));
     scrollLayer->getContentLayer()->addChild(pages);
     scrollLayer->setContentLayerSize({size.width, total});
     engine::ColourLayer* content = scrollLayer->getContentLayer();
@@ -155,8 +161,8 @@ engine::RefPtr<engine::Layer> PWKHelpLayer::pagesNode() {
     engine::Size size = window();
     float s = viewScale;
     auto node = engine::makeRef<engine::Layer>();
-    node->setContentSize(size);
-    float y = size.height;
+    // The design's height, which is the window's on windows of 3:2 and wider.
+    float y = L(320);
     float previousHalf = 0;
     float heights = 0;
     for (int page = 1; page <= pageCount; ++page) {
@@ -165,14 +171,14 @@ engine::RefPtr<engine::Layer> PWKHelpLayer::pagesNode() {
             texture ? engine::makeRef<engine::Sprite>(texture) : engine::makeRef<engine::Sprite>();
         float h = sprite->contentSize().height;
         heights += h;
-        float gap = page == 4 ? 0 : Y(8);
+        float gap = page == 4 ? 0 : L(8);
         y = y - previousHalf - h * s / 2 - gap;
         sprite->setScale(s);
         sprite->setPosition(size.width / 2, y);
         node->addChild(sprite);
         previousHalf = h * s / 2;
     }
-    node->setContentSize({size.width, heights * s + Y(60)});
+    node->setContentSize({size.width, heights * s + L(60)});
     return node;
 }
 

@@ -1,15 +1,15 @@
 #include "game/screens/PWKMainLayer.h"
 
 #include "game/app/GameApp.h"
-#include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesignX.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/MenuStatisticsText.h"
 #include "game/screens/PWKHelpLayer.h"
 #include "game/screens/PWKSelectGameLayer.h"
 #include "game/screens/PWKSettingLayer.h"
+#include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
 
 #include "engine/scene/Director.h"
@@ -26,14 +26,15 @@ constexpr engine::Colour3 green{33, 255, 129};
 engine::Size window() {
     return engine::Director::current()->winSize();
 }
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
-}
+// The centred design's x, y and lengths.
 float C(float v) {
     return static_cast<float>(centredDesignX(v));
+}
+float Y(float v) {
+    return static_cast<float>(centredDesignY(v));
+}
+float L(float v) {
+    return static_cast<float>(centredDesignLength(v));
 }
 PWKResourceManager* records() {
     return PWKResourceManager::defaultResourceManager();
@@ -73,16 +74,7 @@ engine::RefPtr<engine::Scene> PWKMainLayer::scene() {
 }
 
 void PWKMainLayer::initViewWithImage() {
-    engine::Size size = window();
-    auto background = pictureSprite("homepage_bg_desk_normal");
-    float height = background->contentSize().height;
-    // Without its picture the screen keeps the design scale rather than divide by nothing.
-    float cover = height > 0 ? size.height / height : 1;
-    background->setScale(cover);
-    // The buttons and labels shrink with the design on windows narrower than 3:2.
-    viewScale = cover * static_cast<float>(centredDesignNarrowing());
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background, 0);
+    viewScale = addCentredBackground(*this, pictureSprite("homepage_bg_desk_normal"), "main menu");
     addButtons();
     addLabels();
     // The bottom row comes first: the menu tries its buttons from the last, and the row's clear
@@ -129,7 +121,8 @@ void PWKMainLayer::addButtons() {
     placeBottomRow();
 }
 
-// Built from the left; each button overlaps the one before it by 20 design units.
+// Built from the left; each button overlaps the one before it by 20 design units, measured as
+// the pictures are, so that only their clear margins overlap on any window.
 void PWKMainLayer::placeBottomRow() {
     float s = viewScale;
     engine::Size select = selectGameButton->contentSize();
@@ -138,7 +131,7 @@ void PWKMainLayer::placeBottomRow() {
     float previousWidth = select.width * s;
     for (engine::MenuItemImage* button : {newGameButton.get(), continueButton.get()}) {
         engine::Size own = button->contentSize();
-        x += previousWidth / 2 + own.width * s / 2 - X(20);
+        x += previousWidth / 2 + own.width * s / 2 - L(20);
         button->setPosition(x, Y(60) + own.height * s / 2);
         previousWidth = own.width * s;
     }
@@ -306,11 +299,11 @@ void PWKMainLayer::setupResetLayer() {
         "reset_btn_cancel_normal", "reset_btn_cancel_selected",
         [this](engine::MenuItemImage& sender) { resetCancelPress(&sender); });
     resetOKButton->setScale(s);
-    resetOKButton->setPosition(size.width / 2 - X(30) - resetOKButton->contentSize().width * s / 2,
+    resetOKButton->setPosition(size.width / 2 - L(30) - resetOKButton->contentSize().width * s / 2,
                                Y(110));
     resetCancelButton->setScale(s);
     resetCancelButton->setPosition(
-        size.width / 2 + X(30) + resetCancelButton->contentSize().width * s / 2, Y(110));
+        size.width / 2 + L(30) + resetCancelButton->contentSize().width * s / 2, Y(110));
     resetLayer->addChild(engine::Menu::create({resetOKButton, resetCancelButton}), 1);
     setButtonsEnabled(false);
     addChild(resetLayer, 1);

@@ -2,12 +2,12 @@
 
 #include "game/app/GameApp.h"
 #include "game/config/CurrentConfig.h"
-#include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesignX.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
+#include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
 
 #include "engine/base/Log.h"
@@ -20,17 +20,15 @@ namespace {
 
 constexpr engine::Point bannerAtBottom{80, 270};
 
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
-}
+// The centred design's x, y and lengths.
 float C(float v) {
     return static_cast<float>(centredDesignX(v));
+}
+float Y(float v) {
+    return static_cast<float>(centredDesignY(v));
+}
+float L(float v) {
+    return static_cast<float>(centredDesignLength(v));
 }
 PWKResourceManager* records() {
     return PWKResourceManager::defaultResourceManager();
@@ -56,15 +54,8 @@ engine::RefPtr<engine::Scene> PWKSelectGameLayer::scene() {
 }
 
 void PWKSelectGameLayer::initViewWithImage() {
-    engine::Size size = window();
-    auto background = pictureSprite("selectgame_bg_desk_normal");
-    float height = background->contentSize().height;
-    float cover = height > 0 ? size.height / height : 1;
-    background->setScale(cover);
-    // The buttons and labels shrink with the design on windows narrower than 3:2.
-    viewScale = cover * static_cast<float>(centredDesignNarrowing());
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background);
+    viewScale =
+        addCentredBackground(*this, pictureSprite("selectgame_bg_desk_normal"), "deal selection");
     number = records()->getCurGamePlayNum();
     addNumberLabel();
     addButtons();
@@ -81,7 +72,7 @@ void PWKSelectGameLayer::initViewWithImage() {
 
 void PWKSelectGameLayer::addNumberLabel() {
     numberLabel =
-        engine::TextLabel::create(std::to_string(number), "Airal", Y(20), {Y(100), Y(50)},
+        engine::TextLabel::create(std::to_string(number), "Airal", L(20), {L(100), L(50)},
                                   engine::TextAlignment::Right, engine::VerticalAlignment::Centre);
     numberLabel->setPosition(C(135), Y(223));
     addChild(numberLabel);
@@ -149,13 +140,15 @@ void PWKSelectGameLayer::placeOthers() {
     engine::Size easy = scaledSize(*easyButton);
     easyButton->setPosition(C(80) + easy.width / 2, Y(140));
     engine::Size random = scaledSize(*randomButton);
-    randomButton->setPosition(C(80) + easy.width + X(20) + random.width / 2, Y(140));
+    randomButton->setPosition(C(80) + easy.width + L(20) + random.width / 2, Y(140));
     engine::Size start = scaledSize(*startButton);
     startButton->setPosition(C(185) + start.width / 2, Y(85));
-    engine::Size back = backButton->contentSize();
+    // By its scaled size, so that its corner stays at design (18, 14) whatever the picture's
+    // density.
+    engine::Size back = scaledSize(*backButton);
     backButton->setPosition(C(18) + back.width / 2, Y(14) + back.height / 2);
     engine::Point label = numberLabel->position();
-    clearButton->setPosition(label.x + numberLabel->contentSize().width / 2 + Y(40), label.y);
+    clearButton->setPosition(label.x + numberLabel->contentSize().width / 2 + L(40), label.y);
 }
 
 void PWKSelectGameLayer::updateDisplay() {

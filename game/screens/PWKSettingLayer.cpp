@@ -4,6 +4,7 @@
 #include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/ColourDisc.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/resources/Pictures.h"
@@ -64,8 +65,11 @@ void PWKSettingLayer::initViewWithImage() {
     engine::Size size = window();
     background = pictureSprite("setting_bg_" + records()->getgameThemeName() + "_normal");
     float height = background->contentSize().height;
-    viewScale = height > 0 ? size.height / height : 1;
-    background->setScale(viewScale);
+    float cover = height > 0 ? size.height / height : 1;
+    background->setScale(cover);
+    // The felt covers the window; the disc, the decorations and the buttons shrink with the
+    // centred design on windows narrower than 3:2, so that they keep within the width.
+    viewScale = cover * static_cast<float>(centredDesignNarrowing());
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);
     addDecoration();
@@ -88,8 +92,11 @@ void PWKSettingLayer::addDecoration() {
     pointer->setScale(s);
     engine::Size arrow = scaledSize(*pointer);
     engine::Size turntable = scaledSize(*disc);
-    pointer->setPosition((turntable.width + arrow.width) / 2 - 35 * size.height / 320,
-                         size.height - 70 * size.height / 320 - arrow.height / 2);
+    // Measured in the disc's own units, so that it points at the middle of a colour on any
+    // window.
+    float unit = static_cast<float>(centredDesignUnit());
+    pointer->setPosition((turntable.width + arrow.width) / 2 - 35 * unit,
+                         size.height - 70 * unit - arrow.height / 2);
     addChild(pointer);
     auto edge = pictureSprite("setting_desk_up_normal");
     edge->setScale(s);

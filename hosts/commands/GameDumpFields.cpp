@@ -30,6 +30,8 @@ void addSettings(hosts::ScriptSession& session) {
 void addScreenFields(hosts::ScriptSession& session) {
     session.dump().add("labels",
                        [&session] { return hosts::labelTexts(session.director().runningScene()); });
+    session.dump().add("texts",
+                       [&session] { return hosts::textObjects(session.director().runningScene()); });
     auto names = std::make_shared<PictureNames>();
     session.dump().add("buttons", [&session, names] {
         return hosts::buttonObjects(

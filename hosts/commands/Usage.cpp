@@ -65,10 +65,12 @@ coordinates are window points, y up, the origin at the bottom left.
   background | foreground       the program leaves and comes back
   screenshot FILE               a PNG of the current frame
   dump                          one JSON line: frame, scene, host, hostClassPaths, sounds,
-                                background, settings, labels, buttons, and on the play
-                                screen deal, moves, clock, layout, history, over, ended,
-                                picked, cards, regions, outlines; on the settings screen
-                                angle and theme
+                                background, settings, labels, texts, buttons, and on the
+                                play screen deal, moves, clock, layout, history, over,
+                                ended, picked, cards, regions, outlines; on the settings
+                                screen angle and theme. texts: every label shown as
+                                {text, x, y, w, h}; buttons: {picture, enabled, x, y, w, h};
+                                x, y a centre, w, h a size, in window points
   quit                          stop
   play N                        deal N, as the deal selection's Start does
   continue                      the saved game, as the main menu's Continue does

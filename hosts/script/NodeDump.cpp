@@ -33,6 +33,30 @@ Json pictureName(const engine::MenuItemImage& button, const PictureNamer& namePi
     return name ? Json(*name) : Json(nullptr);
 }
 
+// The node's content rectangle as the window sees it: the box around its four corners.
+engine::Rect windowBox(const engine::Node& node) {
+    return node.nodeToWorldTransform().applyToRect(engine::Rect({}, node.contentSize()));
+}
+
+// Adds the centre and size of the node's window box to `object`.
+void addBox(Json& object, const engine::Node& node) {
+    engine::Rect box = windowBox(node);
+    object["x"] = dumpCoordinate(box.origin.x + box.size.width / 2);
+    object["y"] = dumpCoordinate(box.origin.y + box.size.height / 2);
+    object["w"] = dumpCoordinate(box.size.width);
+    object["h"] = dumpCoordinate(box.size.height);
+}
+
+const std::string* labelText(const engine::Node& node) {
+    if (const auto* label = dynamic_cast<const engine::BitmapFontLabel*>(&node)) {
+        return &label->string();
+    }
+    if (const auto* text = dynamic_cast<const engine::TextLabel*>(&node)) {
+        return &text->string();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 double dumpCoordinate(float value) {
@@ -42,10 +66,20 @@ double dumpCoordinate(float value) {
 Json labelTexts(const engine::Node* root) {
     Json texts = Json::array();
     forEachShown(root, [&](const engine::Node& node) {
-        if (const auto* label = dynamic_cast<const engine::BitmapFontLabel*>(&node)) {
-            texts.push_back(label->string());
-        } else if (const auto* text = dynamic_cast<const engine::TextLabel*>(&node)) {
-            texts.push_back(text->string());
+        if (const std::string* text = labelText(node)) {
+            texts.push_back(*text);
+        }
+    });
+    return texts;
+}
+
+Json textObjects(const engine::Node* root) {
+    Json texts = Json::array();
+    forEachShown(root, [&](const engine::Node& node) {
+        if (const std::string* text = labelText(node)) {
+            Json object = {{"text", *text}};
+            addBox(object, node);
+            texts.push_back(std::move(object));
         }
     });
     return texts;
@@ -58,12 +92,10 @@ Json buttonObjects(const engine::Node* root, const PictureNamer& namePicture) {
         if (!button) {
             return;
         }
-        engine::Size size = button->contentSize();
-        engine::Point centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
-        buttons.push_back({{"picture", pictureName(*button, namePicture)},
-                           {"enabled", button->isEnabled()},
-                           {"x", dumpCoordinate(centre.x)},
-                           {"y", dumpCoordinate(centre.y)}});
+        Json object = {{"picture", pictureName(*button, namePicture)},
+                       {"enabled", button->isEnabled()}};
+        addBox(object, *button);
+        buttons.push_back(std::move(object));
     });
     return buttons;
 }

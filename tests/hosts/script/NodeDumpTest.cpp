@@ -66,8 +66,32 @@ TEST(NodeDump, ButtonsGiveTheirPictureNameStateAndCentreInWindowPoints) {
     };
     Json buttons = buttonObjects(scene.get(), names);
     EXPECT_EQ(buttons, Json::parse(R"([
-        {"picture": "pause_normal", "enabled": true, "x": 160.0, "y": 90.0},
-        {"picture": null, "enabled": false, "x": 100.0, "y": 10.0}])"));
+        {"picture": "pause_normal", "enabled": true, "x": 160.0, "y": 90.0, "w": 40.0, "h": 20.0},
+        {"picture": null, "enabled": false, "x": 100.0, "y": 10.0, "w": 16.0, "h": 16.0}])"));
+}
+
+// A label's box in the window: its content rectangle through every scale and turn above it.
+TEST(NodeDump, TextsGiveTheirBoxInWindowPointsAndSkipHiddenOnes) {
+    engine::Director director({480, 320});
+    auto scene = engine::makeRef<engine::Scene>();
+    auto layer = engine::makeRef<engine::Node>();
+    layer->setPosition(100, 50);
+    layer->setScale(2);
+    auto boxed = engine::TextLabel::create("12345", "DejaVu Sans", 10, {40, 20});
+    boxed->setPosition(10, 5);
+    layer->addChild(boxed);
+    auto turned = engine::TextLabel::create("turned", "DejaVu Sans", 10, {30, 10});
+    turned->setRotation(90);
+    turned->setPosition(200, 100);
+    scene->addChild(turned);
+    auto hidden = engine::TextLabel::create("hidden", "DejaVu Sans", 10, {30, 10});
+    hidden->setVisible(false);
+    scene->addChild(layer);
+    scene->addChild(hidden);
+    EXPECT_EQ(textObjects(scene.get()), Json::parse(R"([
+        {"text": "turned", "x": 200.0, "y": 100.0, "w": 10.0, "h": 30.0},
+        {"text": "12345", "x": 120.0, "y": 60.0, "w": 80.0, "h": 40.0}])"));
+    EXPECT_EQ(textObjects(nullptr), Json::array());
 }
 
 TEST(NodeDump, CoordinatesAreKeptToAHundredthOfAPoint) {
