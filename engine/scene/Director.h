@@ -41,6 +41,8 @@ public:
     static Director* current();
 
     Size winSize() const { return winSize_; }
+    // Framebuffer pixels per window point, as the host draws them: text labels are drawn at
+    // it. Sprites take their pixels per point from their texture's density instead.
     float contentScaleFactor() const { return contentScale_; }
     void setContentScaleFactor(float pixelsPerPoint) { contentScale_ = pixelsPerPoint; }
 
