@@ -24,8 +24,9 @@ ScriptSession::~ScriptSession() {
     driver_.reset();
     application_.reset();
     services_.reset();
-    // The next session of this process starts from the 1x pack, as a new process does.
-    engine::TextureCache::shared().setPackScale(1);
+    // The next session of this process starts from an empty cache and the 1x pack, as a new
+    // process does.
+    engine::TextureCache::resetShared();
 }
 
 void ScriptSession::runFrames(long frames) {
