@@ -1,7 +1,8 @@
 // The resource packs' costs: the texture memory of a dealt table (the cache's decoded pixels,
 // as much again on the GPU), one frame of a dealt table at 3200 x 1440 with the densest pack
-// (tick and render, offscreen GL) beside the 1x pack's, and switching packs on a dealt table at 2400 x 1080 (the
-// cache dropped, the play screen built again from the other pack and drawn once).
+// (tick and render, offscreen GL) beside the 1x pack's, and switching packs on a dealt table
+// at 2400 x 1080 (the cache dropped, the play screen built again from the other pack and drawn
+// once).
 #include "engine/files/TemporaryDirectory.h"
 #include "engine/render/GlCanvas.h"
 #include "engine/render/TextureCache.h"
