@@ -9,8 +9,10 @@ Texture::GlNameDeleter glNameDeleter = nullptr;
 unsigned glGeneration = 0;
 } // namespace
 
-Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath)
-    : width_(width), height_(height), rgba_(std::move(rgba)), sourcePath_(std::move(sourcePath)) {}
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath,
+                 float density)
+    : width_(width), height_(height), rgba_(std::move(rgba)), sourcePath_(std::move(sourcePath)),
+      density_(density > 0 ? density : 1) {}
 
 Texture::Texture(RefPtr<Texture> page, Rect region, std::string sourcePath)
     : width_(0), height_(0), sourcePath_(std::move(sourcePath)), page_(std::move(page)) {

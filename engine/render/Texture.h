@@ -17,9 +17,13 @@ namespace engine {
 // A texture may instead be a region of another, its page (a picture packed into an atlas): it
 // is then a picture of the region's size whose pixels and GL texture are the page's, so that
 // sprites of one page go out in one draw call.
+//
+// Its density is how many of its pixels make one point: a picture of a denser resource pack
+// has more pixels for the same size on screen. A region has its page's density.
 class Texture : public RefCounted {
 public:
-    Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath = {});
+    Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath = {},
+            float density = 1);
     // The region (page pixels, rows from the top) of `page`; empty when it does not fit in it.
     Texture(RefPtr<Texture> page, Rect region, std::string sourcePath = {});
     ~Texture() override;
@@ -35,6 +39,7 @@ public:
     // A region's own pixels are empty: they are on its page.
     const std::vector<std::uint8_t>& pixels() const { return rgba_; }
     const std::string& sourcePath() const { return sourcePath_; }
+    float density() const { return page_ ? page_->density() : density_; }
     // False when the pixels do not fill width x height; such a texture is never drawn.
     bool hasValidPixels() const {
         if (page_) {
@@ -70,6 +75,7 @@ private:
     int height_;
     std::vector<std::uint8_t> rgba_;
     std::string sourcePath_;
+    float density_ = 1;
     RefPtr<Texture> page_;
     Point origin_;
     static unsigned currentGlGeneration();

@@ -37,26 +37,86 @@ void TextureCache::resetShared() {
     sharedSlot().reset();
 }
 
+bool TextureCache::setPackScale(float framebufferScale) {
+    const ResourcePack& chosen = packForScale(framebufferScale);
+    if (&chosen == pack_) {
+        return false;
+    }
+    pack_ = &chosen;
+    Log::info("framebuffer scale ", framebufferScale, ": pictures of the ", chosen.density,
+              "x pack");
+    removeAll();
+    if (Director* director = Director::current()) {
+        director->purgeCachedData();
+    }
+    Director::markRedraw();
+    return true;
+}
+
 RefPtr<Texture> TextureCache::addImage(const std::string& name) {
     registerPurgeHandler();
     if (name.empty()) {
         Log::warning("texture without a file name: nothing loaded");
         return nullptr;
     }
-    std::string path = keyFor(name);
-    auto found = textures_.find(path);
+    const Source source = locate(keyFor(name));
+    auto found = textures_.find(source.path);
     if (found != textures_.end()) {
         return found->second;
     }
-    const AtlasIndex::Entry* packed = atlas().find(path);
-    RefPtr<Texture> texture = packed ? regionOfPage(path, *packed) : decodeFile(name, path);
+    if (source.fellBack) {
+        Log::warning("the ", pack_->folder, " pack lacks ", name, ": its 1x picture is used");
+    }
+    return load(source, name);
+}
+
+TextureCache::PackFile TextureCache::packFileFor(const std::string& name) {
+    const Source source = locate(keyFor(name));
+    if (source.fellBack) {
+        Log::warning("the ", pack_->folder, " pack lacks ", name, ": its 1x file is used");
+    }
+    return {source.path, source.pack ? source.pack->density : 1.0f};
+}
+
+// A path under a pack's folder is that pack's; any other resource is looked for in the pack
+// in use, as its own file or in the pack's atlas, before the 1x file stands in for it.
+TextureCache::Source TextureCache::locate(const std::string& key) {
+    namespace fs = std::filesystem;
+    const fs::path resources = keyFor(FileUtils::resourceDirectory().string());
+    const fs::path relative = fs::path(key).lexically_relative(resources);
+    if (relative.empty() || *relative.begin() == "..") {
+        return {key, nullptr, false};
+    }
+    for (const ResourcePack& pack : kResourcePacks) {
+        if (*pack.folder != '\0' && *relative.begin() == pack.folder) {
+            return {key, &pack, false};
+        }
+    }
+    const ResourcePack* base = &kResourcePacks.front();
+    if (pack_ == base) {
+        return {key, base, false};
+    }
+    std::string inPack = (resources / pack_->folder / relative).string();
+    std::error_code ignored;
+    if (atlas(*pack_).find(inPack) != nullptr || fs::is_regular_file(inPack, ignored)) {
+        return {std::move(inPack), pack_, false};
+    }
+    return {key, base, true};
+}
+
+// Decoded (or cut from its page) and cached under its path.
+RefPtr<Texture> TextureCache::load(const Source& source, const std::string& name) {
+    const AtlasIndex::Entry* packed =
+        source.pack != nullptr ? atlas(*source.pack).find(source.path) : nullptr;
+    RefPtr<Texture> texture = packed ? regionOfPage(source, *packed) : decodeFile(source, name);
     if (texture) {
-        textures_.emplace(path, texture);
+        textures_.emplace(source.path, texture);
     }
     return texture;
 }
 
-RefPtr<Texture> TextureCache::decodeFile(const std::string& name, const std::string& path) {
+RefPtr<Texture> TextureCache::decodeFile(const Source& source, const std::string& name) {
+    const std::string& path = source.path;
     std::optional<std::string> bytes = FileUtils::readFile(path);
     if (!bytes) {
         Log::warning("texture ", name, " not loaded: cannot read ", path);
@@ -68,35 +128,50 @@ RefPtr<Texture> TextureCache::decodeFile(const std::string& name, const std::str
         return nullptr;
     }
     ++decodes_;
-    return makeTexture(std::move(*image), path);
+    const float density = source.pack != nullptr ? source.pack->density : 1.0f;
+    return makeRef<Texture>(image->width, image->height, std::move(image->rgba), path, density);
 }
 
-RefPtr<Texture> TextureCache::regionOfPage(const std::string& path,
-                                           const AtlasIndex::Entry& entry) {
-    RefPtr<Texture> page = addImage(entry.pagePath);
+// The page is the one of the region's own pack, found by its path (not looked for again in
+// the pack in use: a 1x region is a rectangle of the 1x page).
+RefPtr<Texture> TextureCache::regionOfPage(const Source& source, const AtlasIndex::Entry& entry) {
+    const Source pageSource{keyFor(entry.pagePath), source.pack, false};
+    auto found = textures_.find(pageSource.path);
+    RefPtr<Texture> page = found != textures_.end() ? found->second : load(pageSource, entry.pagePath);
     if (!page) {
         return nullptr;
     }
-    auto region = makeRef<Texture>(page, entry.region, path);
+    auto region = makeRef<Texture>(page, entry.region, source.path);
     if (region->pixelWidth() == 0) {
-        Log::warning("texture ", path, " not loaded: its rectangle lies outside ", entry.pagePath);
+        Log::warning("texture ", source.path, " not loaded: its rectangle lies outside ",
+                     entry.pagePath);
         return nullptr;
     }
     return region;
 }
 
-const AtlasIndex& TextureCache::atlas() {
-    std::string path = keyFor(AtlasIndex::kFileName);
-    if (path != atlasPath_) {
-        atlasPath_ = path;
-        atlas_ = AtlasIndex(path, &keyFor);
+const AtlasIndex& TextureCache::atlas(const ResourcePack& pack) {
+    std::string path =
+        keyFor((std::filesystem::path(pack.folder) / AtlasIndex::kFileName).string());
+    auto& [readFrom, index] = atlases_[pack.folder];
+    if (path != readFrom) {
+        readFrom = path;
+        index = AtlasIndex(path, &keyFor);
     }
-    return atlas_;
+    return index;
 }
 
-RefPtr<Texture> TextureCache::textureForName(const std::string& name) const {
-    auto found = textures_.find(keyFor(name));
+RefPtr<Texture> TextureCache::textureForName(const std::string& name) {
+    auto found = textures_.find(locate(keyFor(name)).path);
     return found != textures_.end() ? found->second : nullptr;
+}
+
+std::size_t TextureCache::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : textures_) {
+        bytes += texture->pixels().size();
+    }
+    return bytes;
 }
 
 void TextureCache::removeUnused() {
@@ -109,7 +184,7 @@ void TextureCache::removeUnused() {
 
 void TextureCache::removeAll() {
     textures_.clear();
-    atlasPath_.clear();
+    atlases_.clear();
 }
 
 void TextureCache::reloadAll() {

@@ -70,6 +70,14 @@ void Director::resize(Size windowSizeInPoints) {
     }
     Size previous = winSize_;
     winSize_ = windowSizeInPoints;
+    tellScenesResized(previous);
+}
+
+void Director::layOutAgain() {
+    tellScenesResized(winSize_);
+}
+
+void Director::tellScenesResized(Size previous) {
     needsRedraw_ = true;
     // Scenes asked for but not yet shown were built for the old size too.
     std::vector<RefPtr<Scene>> scenes = stack_;

@@ -45,6 +45,11 @@ public:
     // told (Node::windowResized) so that it lays itself out again. Nothing happens for the
     // size it already has; a size without area is refused (and logged).
     void resize(Size windowSizeInPoints);
+    // Every scene of the stack lays itself out again at the size it has: for pictures that
+    // changed (another resource pack) while the window kept its size.
+    void layOutAgain();
+    // Framebuffer pixels per window point, as the host draws them: text labels are drawn at
+    // it. Sprites take their pixels per point from their texture's density instead.
     float contentScaleFactor() const { return contentScale_; }
     void setContentScaleFactor(float pixelsPerPoint) { contentScale_ = pixelsPerPoint; }
 
@@ -109,6 +114,7 @@ private:
     // Offers an event to the key-enabled layers of the running scene until one takes it.
     bool offerToKeyLayers(const std::function<bool(Layer&)>& offer);
     void applyPendingScene();
+    void tellScenesResized(Size previous);
     void apply(const Request& request);
     void enterTop();
     void exitTop();

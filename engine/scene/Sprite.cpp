@@ -1,7 +1,6 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/Canvas.h"
-#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -35,9 +34,8 @@ void Sprite::setTexture(RefPtr<Texture> texture) {
         texture_ = std::move(texture);
         changed();
     }
-    if (!fits(textureRect_, texture_.get())) {
-        setTextureRect(wholeOf(texture_.get()));
-    }
+    // Again even when the rectangle stays: the new texture's density may differ.
+    setTextureRect(fits(textureRect_, texture_.get()) ? textureRect_ : wholeOf(texture_.get()));
 }
 
 void Sprite::setTextureRect(Rect rect) {
@@ -45,10 +43,7 @@ void Sprite::setTextureRect(Rect rect) {
         textureRect_ = rect;
         changed();
     }
-    Director* director = Director::current();
-    float pixelsPerPoint = director && director->contentScaleFactor() > 0
-                               ? director->contentScaleFactor()
-                               : 1.0f;
+    const float pixelsPerPoint = texture_ ? texture_->density() : 1.0f;
     setContentSize({rect.size.width / pixelsPerPoint, rect.size.height / pixelsPerPoint});
 }
 

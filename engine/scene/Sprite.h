@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// A textured quad: the texture rectangle (in texture pixels) drawn at its size in points.
+// A textured quad: the texture rectangle (in texture pixels) drawn at its size in points, its
+// pixels divided by the texture's density.
 // Its anchor point is its centre.
 class Sprite : public Node {
 public:

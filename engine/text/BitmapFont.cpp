@@ -24,8 +24,8 @@ void registerPurgeHandler() {
 
 } // namespace
 
-BitmapFont::BitmapFont(BitmapFontData data, std::vector<RefPtr<Texture>> pages)
-    : data_(std::move(data)), pages_(std::move(pages)) {}
+BitmapFont::BitmapFont(BitmapFontData data, std::vector<RefPtr<Texture>> pages, float density)
+    : data_(std::move(data)), pages_(std::move(pages)), density_(density > 0 ? density : 1) {}
 
 Texture* BitmapFont::page(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < pages_.size() ? pages_[index].get()
@@ -34,7 +34,9 @@ Texture* BitmapFont::page(int index) const {
 
 RefPtr<BitmapFont> BitmapFont::load(const std::string& fntName) {
     registerPurgeHandler();
-    std::string path = FileUtils::fullPathForName(fntName);
+    // Keyed by the pack's file, so that a font of another pack is never handed out.
+    const TextureCache::PackFile file = TextureCache::shared().packFileFor(fntName);
+    const std::string& path = file.path;
     auto found = fonts().find(path);
     if (found != fonts().end()) {
         return found->second;
@@ -44,14 +46,14 @@ RefPtr<BitmapFont> BitmapFont::load(const std::string& fntName) {
     if (!data) {
         return nullptr;
     }
-    // Absolute, so the texture cache does not put the resource directory in front again.
-    std::error_code ignored;
-    std::filesystem::path dir = std::filesystem::absolute(path, ignored).parent_path();
+    // Absolute (as the pack's file is), so the texture cache does not put the resource
+    // directory in front again.
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
     std::vector<RefPtr<Texture>> pages;
     for (const std::string& page : data->pages) {
         pages.push_back(TextureCache::shared().addImage((dir / page).string()));
     }
-    auto font = makeRef<BitmapFont>(std::move(*data), std::move(pages));
+    auto font = makeRef<BitmapFont>(std::move(*data), std::move(pages), file.density);
     fonts().emplace(path, font);
     return font;
 }

@@ -1,20 +1,10 @@
 #include "engine/text/BitmapFontLabel.h"
 
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-float pixelsPerPoint() {
-    Director* director = Director::current();
-    return director != nullptr && director->contentScaleFactor() > 0
-               ? director->contentScaleFactor()
-               : 1;
-}
-} // namespace
 
 BitmapFontLabel::BitmapFontLabel(const std::string& text, const std::string& fntName)
     : font_(BitmapFont::load(fntName)) {
@@ -49,7 +39,8 @@ void BitmapFontLabel::layout() {
         return;
     }
     const BitmapFontData& data = font_->data();
-    const float k = 1 / pixelsPerPoint();
+    // The font's numbers are in its pack's pixels.
+    const float k = 1 / font_->density();
     const int lines = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
     const float height = static_cast<float>(lines * data.lineHeight) * k;
 

@@ -38,7 +38,9 @@ void TextLabel::render() {
                          verticalAlignment_};
     Image image =
         rasterizeText(text_, fontFile_, static_cast<int>(std::lround(fontSize_ * scale)), layout);
-    RefPtr<Texture> texture = makeTexture(std::move(image));
+    // Drawn at the framebuffer's pixels per point, and sized back in points by that density.
+    RefPtr<Texture> texture =
+        makeRef<Texture>(image.width, image.height, std::move(image.rgba), std::string(), scale);
     setTexture(texture);
     setTextureRect(Rect(Point{}, texture->pixelSize()));
 }

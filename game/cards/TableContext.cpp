@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <climits>
 
 engine::Size tableWindowSize() {
@@ -12,7 +13,8 @@ engine::Size tableWindowSize() {
 }
 
 float tableViewScale() {
-    return tableWindowSize().height / 480;
+    engine::Size window = tableWindowSize();
+    return std::min(window.height / 480, window.width / 720);
 }
 
 void playTableSound(void (PWKSound::*sound)()) {

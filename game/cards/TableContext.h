@@ -10,7 +10,8 @@
 engine::Size tableWindowSize();
 // The scale of the table's pictures and spacings: 1 on a window 480 points high, the height
 // the card pictures are drawn for. The configured gaps are measured in those points, so that
-// a column looks the same at every size.
+// a column looks the same at every size. On windows narrower than 3:2 the width sets it
+// (720 points across at scale 1), so that the columns, spaced by the width, stay apart.
 float tableViewScale();
 // Plays one sound of PWKSound when there is an application and its music switch is on.
 void playTableSound(void (PWKSound::*sound)());

@@ -181,8 +181,8 @@ bool PWKPlayLayer::operateHint() {
     return true;
 }
 
-// The outline pictures are drawn at the size a card has on a window 288 points high, so they
-// scale with the window's height as the cards do.
+// The outline pictures are drawn at the size a card has on a window 288 points high (at the
+// table's scale 0.6), so they scale as the cards do.
 void PWKPlayLayer::setHighlightedCardBg(int region) {
     DrawableRegion* target = regionById(region);
     if (!target) {
@@ -204,7 +204,7 @@ void PWKPlayLayer::setHighlightedCardBg(int region) {
         return;
     }
     auto outline = engine::Sprite::createWithFile(engine::FileUtils::fullPathForName(*file));
-    outline->setScale(tableWindowSize().height / 288);
+    outline->setScale(tableViewScale() * 480 / 288);
     outline->setPosition(target->getbasePosition());
     addChild(outline, 0, tag);
 }

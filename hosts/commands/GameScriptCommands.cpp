@@ -4,6 +4,7 @@
 
 #include "game/app/DealStart.h"
 #include "hosts/common/HostOptions.h"
+#include "hosts/common/PictureDensity.h"
 #include "hosts/script/ScriptSession.h"
 
 #include "engine/scene/Director.h"
@@ -111,7 +112,8 @@ std::optional<Arguments> parseWindow(std::string_view raw, std::string* error) {
 
 // As a desktop window resized by the player: every screen lays itself out again.
 std::string runWindow(hosts::ScriptSession& session, const Arguments& arguments) {
-    session.director().resize(*hosts::parseWindowSize(arguments[0]));
+    engine::Size size = *hosts::parseWindowSize(arguments[0]);
+    hosts::resizeWindow(session.director(), size, size);
     return {};
 }
 

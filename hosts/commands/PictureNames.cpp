@@ -3,15 +3,30 @@
 #include "game/resources/Pictures.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/ResourcePacks.h"
 
 #include <filesystem>
 
 namespace {
 
-// Textures keep their files as absolute, normal paths; the mapping gives them as found.
+// Textures keep their files as absolute, normal paths; the mapping gives them as found. A
+// picture of a denser pack is named as its 1x file, whose name it shares.
 std::string sameForm(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    return std::filesystem::absolute(path, ignored).lexically_normal().string();
+    fs::path file = fs::absolute(path, ignored).lexically_normal();
+    fs::path resources =
+        fs::absolute(engine::FileUtils::resourceDirectory(), ignored).lexically_normal();
+    fs::path relative = file.lexically_relative(resources);
+    if (relative.empty() || *relative.begin() == "..") {
+        return file.string();
+    }
+    for (const engine::ResourcePack& pack : engine::kResourcePacks) {
+        if (*pack.folder != '\0' && *relative.begin() == pack.folder) {
+            return (resources / relative.lexically_relative(pack.folder)).string();
+        }
+    }
+    return file.string();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Director.h"
 #include "hosts/common/Letterbox.h"
+#include "hosts/common/PictureDensity.h"
 #include "hosts/desktop/DesktopWindow.h"
 #include "hosts/desktop/SdlKeyInput.h"
 
@@ -111,7 +112,7 @@ void DesktopLoop::resized() {
     input_.cancelAll(touches_);
     input_.setWindowSize(size);
     input_.setPictureSize(size);
-    director_.resize(size);
+    resizeWindow(director_, size, window_.drawableSize());
     director_.setNeedsRedraw();
 }
 
@@ -144,8 +145,8 @@ void DesktopLoop::frame() {
 
 void DesktopLoop::draw() {
     engine::Size drawable = window_.drawableSize();
-    // Only the canvas scales to the window: the Director's content scale stays the art's pixels
-    // per point, which sets the sprites' sizes in points and must not change with the window.
+    // Only the canvas scales to the window: sprites' sizes in points come from their textures'
+    // densities, and do not change with the window.
     Letterbox box = Letterbox::fit(director_.winSize(), drawable);
     window_.makeCurrent();
     canvas_->beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));

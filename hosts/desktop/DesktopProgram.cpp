@@ -7,6 +7,7 @@
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/InstalledServices.h"
+#include "hosts/common/PictureDensity.h"
 #include "hosts/common/ResourceCheck.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLoop.h"
@@ -50,6 +51,7 @@ int runWindow(DesktopWindow& window, const HostOptions& options, const HostedPro
     SdlMixerAudio audio;
     DesktopHost host(err, program.hostClassPath);
     auto director = std::make_unique<engine::Director>(window.windowSize());
+    fitPicturesTo(*director, window.drawableSize());
     InstalledServices services({store.get(), &audio, &host, resources});
     std::unique_ptr<engine::Application> app = program.makeApplication();
     if (!app || !app->applicationDidFinishLaunching()) {

@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/Letterbox.h"
+#include "hosts/common/PictureDensity.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,6 +35,7 @@ void PhoneSession::surfaceCreated(int widthPixels, int heightPixels) {
     }
     surface_ = {static_cast<float>(widthPixels), static_cast<float>(heightPixels)};
     if (started()) {
+        resizeWindow(*director_, surface_, surface_);
         engine::TextureCache::shared().reloadAll();
         canvas_->recreateGlObjects();
         director_->setNeedsRedraw();
@@ -49,6 +51,7 @@ void PhoneSession::start(engine::Size surface) {
         engine::Log::error(error, "; records and settings will not be kept");
     }
     director_ = std::make_unique<engine::Director>(surface);
+    fitPicturesTo(*director_, surface);
     services_ = std::make_unique<InstalledServices>(
         InstalledServices::Parts{store_.get(), setup_.audio, setup_.host, setup_.resources});
     canvas_ = std::make_unique<engine::GlCanvas>();

@@ -1,6 +1,8 @@
 #include "hosts/script/ScriptSession.h"
 
+#include "engine/render/TextureCache.h"
 #include "hosts/common/HostPaths.h"
+#include "hosts/common/PictureDensity.h"
 #include "hosts/script/ClassName.h"
 
 namespace hosts {
@@ -9,6 +11,8 @@ ScriptSession::ScriptSession(const Setup& setup, const HostedProgram& program)
     : store_(engine::SettingsStore::open(settingsFileIn(setup.dataDir))),
       host_(program.hostClassPath) {
     driver_ = std::make_unique<engine::HeadlessDriver>(setup.window);
+    // Screenshots have a pixel for each point of the window.
+    fitPicturesTo(driver_->director(), setup.window);
     services_ = std::make_unique<InstalledServices>(
         InstalledServices::Parts{store_.get(), &audio_, &host_, setup.resources});
     application_ = program.makeApplication();
@@ -20,6 +24,9 @@ ScriptSession::~ScriptSession() {
     driver_.reset();
     application_.reset();
     services_.reset();
+    // The next session of this process starts from an empty cache and the 1x pack, as a new
+    // process does.
+    engine::TextureCache::resetShared();
 }
 
 void ScriptSession::runFrames(long frames) {

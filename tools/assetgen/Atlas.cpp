@@ -1,6 +1,7 @@
 #include "tools/assetgen/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,25 +17,29 @@ int powerOfTwoAtLeast(int n) {
     return p;
 }
 
+int roundUpTo4(int n) { return (n + 3) / 4 * 4; }
+
 // Shelves, tallest pictures first (ties in manifest order): each row as high as its first.
-void pack(AtlasPage& page, std::vector<const Picture*> pictures) {
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const Picture* a, const Picture* b) { return a->height > b->height; });
+void pack(AtlasPage& page, std::vector<const Picture*> pictures, double density) {
+    std::stable_sort(pictures.begin(), pictures.end(), [density](const Picture* a, const Picture* b) {
+        return pixelSize(*a, density).height > pixelSize(*b, density).height;
+    });
     int x = 0, y = 0, rowHeight = 0;
     for (const Picture* p : pictures) {
-        const int w = p->width + 2 * kAtlasPadding;
-        const int h = p->height + 2 * kAtlasPadding;
+        const PixelSize size = pixelSize(*p, density);
+        const int w = size.width + 2 * kAtlasPadding;
+        const int h = size.height + 2 * kAtlasPadding;
         if (w > page.width) throw std::runtime_error(p->file + " is wider than an atlas page");
         if (x + w > page.width) {
             y += rowHeight;
             x = 0;
             rowHeight = 0;
         }
-        page.slots.push_back({p, x + kAtlasPadding, y + kAtlasPadding});
+        page.slots.push_back({p, x + kAtlasPadding, y + kAtlasPadding, size.width, size.height});
         x += w;
         rowHeight = std::max(rowHeight, h);
     }
-    page.height = powerOfTwoAtLeast(y + rowHeight);
+    page.height = density == 1 ? powerOfTwoAtLeast(y + rowHeight) : roundUpTo4(y + rowHeight);
 }
 
 struct IndexEntry {
@@ -63,7 +68,7 @@ std::map<std::string, IndexEntry> readIndex(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::vector<AtlasPage> packAtlases(const std::vector<Picture>& pictures) {
+std::vector<AtlasPage> packAtlases(const std::vector<Picture>& pictures, double density) {
     std::vector<std::string> order;
     std::map<std::string, std::vector<const Picture*>> byPage;
     for (const Picture& p : pictures) {
@@ -75,18 +80,19 @@ std::vector<AtlasPage> packAtlases(const std::vector<Picture>& pictures) {
     for (const std::string& file : order) {
         AtlasPage page;
         page.file = file;
-        pack(page, byPage[file]);
+        page.width = static_cast<int>(std::lround(kAtlasPageWidth * density));
+        pack(page, byPage[file], density);
         pages.push_back(std::move(page));
     }
     return pages;
 }
 
-void writeAtlasPage(const AtlasPage& page, const std::filesystem::path& dir) {
+void writeAtlasPage(const AtlasPage& page, const std::filesystem::path& dir, double density) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, page.width, page.height));
     cairo_t* cr = cairo_create(s.get());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     for (const AtlasSlot& slot : page.slots) {
-        Surface picture = render(*slot.picture);
+        Surface picture = render(*slot.picture, density);
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture.get());
         // The padding repeats the picture's outermost pixels.
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
@@ -96,8 +102,7 @@ void writeAtlasPage(const AtlasPage& page, const std::filesystem::path& dir) {
         cairo_pattern_set_matrix(pattern, &at);
         cairo_set_source(cr, pattern);
         cairo_rectangle(cr, slot.x - kAtlasPadding, slot.y - kAtlasPadding,
-                        slot.picture->width + 2 * kAtlasPadding,
-                        slot.picture->height + 2 * kAtlasPadding);
+                        slot.width + 2 * kAtlasPadding, slot.height + 2 * kAtlasPadding);
         cairo_fill(cr);
         cairo_pattern_destroy(pattern);
     }
@@ -115,7 +120,7 @@ std::string atlasIndexText(const std::vector<AtlasPage>& pages) {
     for (const AtlasPage& page : pages)
         for (const AtlasSlot& slot : page.slots)
             out << slot.picture->file << '\t' << page.file << '\t' << slot.x << '\t' << slot.y
-                << '\t' << slot.picture->width << '\t' << slot.picture->height << '\n';
+                << '\t' << slot.width << '\t' << slot.height << '\n';
     return out.str();
 }
 

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
@@ -81,8 +82,17 @@ bool isJpegFile(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".jpg") == 0;
 }
 
-Surface render(const Picture& picture) {
-    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
+PixelSize pixelSize(const Picture& picture, double density) {
+    if (picture.madeFor != 0) return {picture.width, picture.height};
+    return {static_cast<int>(std::lround(picture.width * density)),
+            static_cast<int>(std::lround(picture.height * density))};
+}
+
+Surface render(const Picture& picture, double density) {
+    if (picture.madeFor != 0 && picture.madeFor != density)
+        throw std::runtime_error(picture.name + " is not made for density " + std::to_string(density));
+    const PixelSize size = pixelSize(picture, density);
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
     check(cairo_surface_status(s.get()), picture.name);
     cairo_t* cr = cairo_create(s.get());
     if (isJpegFile(picture.file)) {
@@ -90,6 +100,7 @@ Surface render(const Picture& picture) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
     }
+    if (picture.madeFor == 0) cairo_scale(cr, density, density);
     picture.paint(cr, picture.width, picture.height);
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
@@ -98,8 +109,8 @@ Surface render(const Picture& picture) {
     return s;
 }
 
-void writePicture(const Picture& picture, const std::filesystem::path& dir) {
-    Surface s = render(picture);
+void writePicture(const Picture& picture, const std::filesystem::path& dir, double density) {
+    Surface s = render(picture, density);
     const std::filesystem::path path = dir / picture.file;
     if (isJpegFile(picture.file))
         writeJpeg(s.get(), path);

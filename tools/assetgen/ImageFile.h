@@ -12,12 +12,19 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-// Paints the picture into a new ARGB surface of its size. Throws when cairo reports an error.
-Surface render(const Picture& picture);
+struct PixelSize {
+    int width, height;
+};
+// The picture's pixels in the pack of that density.
+PixelSize pixelSize(const Picture& picture, double density);
+
+// Paints the picture for the pack of that density into a new ARGB surface of its pixel size.
+// Throws when cairo reports an error, or for a picture made for another density.
+Surface render(const Picture& picture, double density = 1);
 
 // Writes the painted picture into dir/picture.file: JPEG for ".jpg" files, PNG otherwise.
 // Throws std::runtime_error when the file cannot be written.
-void writePicture(const Picture& picture, const std::filesystem::path& dir);
+void writePicture(const Picture& picture, const std::filesystem::path& dir, double density = 1);
 
 // Reads a PNG or JPEG file written by writePicture back into a surface; throws on failure.
 Surface readPicture(const std::filesystem::path& path);

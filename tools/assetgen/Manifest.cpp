@@ -75,6 +75,23 @@ const std::vector<DataFile>& dataFiles() {
     return all;
 }
 
+std::vector<Picture> manifestFor(double density) {
+    std::vector<Picture> all = manifest();
+    if (density == 1) return all;
+    for (Picture& dense : fontPictures(density))
+        for (Picture& p : all)
+            if (p.file == dense.file) {
+                dense.atlas = p.atlas;
+                p = std::move(dense);
+                break;
+            }
+    return all;
+}
+
+std::vector<DataFile> dataFilesFor(double density) {
+    return density == 1 ? dataFiles() : fontFiles(density);
+}
+
 Picture png(std::string name, int width, int height,
             std::function<void(cairo_t*, int, int)> paint) {
     std::string file = name + "480.png";

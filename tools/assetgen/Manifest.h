@@ -6,8 +6,10 @@
 
 namespace assetgen {
 
-// Every picture of the resource pack, gathered once from the areas below.
+// Every picture of the 1x resource pack, gathered once from the areas below.
 const std::vector<Picture>& manifest();
+// The same pictures for the pack of that density: the fonts' pages are its own.
+std::vector<Picture> manifestFor(double density);
 
 // A resource that is not drawn with cairo (a bitmap font's description): its file name and
 // a function giving its bytes.
@@ -16,8 +18,11 @@ struct DataFile {
     std::function<std::string()> contents;
 };
 
-// Every data file of the resource pack, gathered once from the areas below.
+// Every data file of the 1x resource pack, gathered once from the areas below.
 const std::vector<DataFile>& dataFiles();
+// The data files of a denser pack: only its fonts' descriptions differ from the 1x ones (the
+// game reads every other file from the 1x pack).
+std::vector<DataFile> dataFilesFor(double density);
 
 // The areas. Each returns its pictures in a fixed order.
 std::vector<Picture> splashPictures();
@@ -29,8 +34,10 @@ std::vector<Picture> selectPictures();
 std::vector<Picture> settingPictures();
 std::vector<Picture> dialogPictures();  // pause, win, lose, reset and new game
 std::vector<Picture> helpPictures();
-std::vector<DataFile> fontFiles();  // the .fnt descriptions; their pages are pictures
-std::vector<Picture> fontPictures();  // the fonts' page pictures, named by their files
+// The .fnt descriptions of a pack; their pages are pictures.
+std::vector<DataFile> fontFiles(double density = 1);
+// The fonts' page pictures of a pack, named by their files, made for its density.
+std::vector<Picture> fontPictures(double density = 1);
 
 // A picture the game asks for by logical name, stored as name + "480.png".
 Picture png(std::string name, int width, int height,

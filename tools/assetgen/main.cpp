@@ -1,9 +1,12 @@
-// assetgen: writes the resource pack's pictures (some packed onto atlas pages, listed in
-// "AtlasIndex.txt"), data files and "ImageFileMapping.plist".
-//   assetgen OUTDIR [STAMP]                      write everything into OUTDIR, then touch STAMP
+// assetgen: writes the resource packs' pictures (some packed onto atlas pages, listed in
+// "AtlasIndex.txt"), data files and "ImageFileMapping.plist": the 1x pack in OUTDIR, each
+// denser pack (engine/render/ResourcePacks.h) in its folder of OUTDIR, under the same names.
+//   assetgen OUTDIR [STAMP]                      write every pack, then touch STAMP
+//   assetgen --pack DENSITY OUTDIR               write the pack of that density alone
 //   assetgen --contact-sheet RESDIR OUT [PREFIX [ZOOM]]
 //                                               one PNG of the written pictures
 
+#include "engine/render/ResourcePacks.h"
 #include "game/resources/ImageNames.h"
 #include "tools/assetgen/Atlas.h"
 #include "tools/assetgen/ContactSheet.h"
@@ -21,6 +24,10 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,20 +53,70 @@ void checkUnique() {
         if (!files.insert(page.file).second) throw std::runtime_error("file written twice: " + page.file);
 }
 
-void writeAll(const fs::path& dir) {
-    checkUnique();
-    fs::create_directories(dir);
+// One pack into dir (its folder for a dense one). The image-name mapping, like every data file
+// but the fonts', exists once, beside the 1x pictures.
+void writePack(const fs::path& dir, const engine::ResourcePack& pack) {
+    const double density = pack.density;
+    const fs::path packDir = dir / pack.folder;
+    const std::vector<Picture> pictures = manifestFor(density);
+    fs::create_directories(packDir);
     // A packed picture's own file, left by an earlier build, would ship unused.
-    for (const Picture& p : manifest())
+    for (const Picture& p : pictures)
         if (p.atlas.empty())
-            writePicture(p, dir);
+            writePicture(p, packDir, density);
         else
-            fs::remove(dir / p.file);
-    const std::vector<AtlasPage> pages = packAtlases(manifest());
-    for (const AtlasPage& page : pages) writeAtlasPage(page, dir);
-    writeText(dir / kAtlasIndexFile, atlasIndexText(pages));
-    for (const DataFile& d : dataFiles()) writeText(dir / d.file, d.contents());
-    writeText(dir / imageNames::mappingFile, mappingPlist(manifest()));
+            fs::remove(packDir / p.file);
+    const std::vector<AtlasPage> pages = packAtlases(pictures, density);
+    for (const AtlasPage& page : pages) writeAtlasPage(page, packDir, density);
+    writeText(packDir / kAtlasIndexFile, atlasIndexText(pages));
+    for (const DataFile& d : dataFilesFor(density)) writeText(packDir / d.file, d.contents());
+    if (density == 1) writeText(packDir / imageNames::mappingFile, mappingPlist(pictures));
+}
+
+// 0 when the pack was written; says why not on standard error.
+int writePackReporting(const fs::path& dir, const engine::ResourcePack& pack) {
+    try {
+        writePack(dir, pack);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "assetgen: the " << pack.density << "x pack: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+// Each dense pack in a process of its own, forked before anything is drawn (so no library
+// state is shared and the packs draw side by side), the 1x pack here.
+int writeAll(const fs::path& dir) {
+    checkUnique();
+    std::vector<pid_t> children;
+    for (const engine::ResourcePack& pack : engine::kResourcePacks) {
+        if (pack.density == 1) continue;
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("cannot start a process for a pack");
+        if (child == 0) {
+            const int status = writePackReporting(dir, pack);
+            releaseTextCaches();
+            std::_Exit(status);
+        }
+        children.push_back(child);
+    }
+    int status = writePackReporting(dir, engine::kResourcePacks.front());
+    for (const pid_t child : children) {
+        int childStatus = 0;
+        if (waitpid(child, &childStatus, 0) != child || !WIFEXITED(childStatus) ||
+            WEXITSTATUS(childStatus) != 0)
+            status = 1;
+    }
+    return status;
+}
+
+const engine::ResourcePack* packOfDensity(const std::string& text) {
+    char* end = nullptr;
+    const double density = std::strtod(text.c_str(), &end);
+    for (const engine::ResourcePack& pack : engine::kResourcePacks)
+        if (end != text.c_str() && *end == '\0' && pack.density == static_cast<float>(density))
+            return &pack;
+    return nullptr;
 }
 
 int run(int argc, char** argv) {
@@ -69,12 +126,17 @@ int run(int argc, char** argv) {
         writeContactSheet(manifest(), argv[2], argv[3], argc >= 5 ? argv[4] : "", zoom);
         return 0;
     }
-    if (argc == 2 || argc == 3) {
-        writeAll(first);
-        if (argc == 3) writeText(argv[2], "");
-        return 0;
+    if (first == "--pack" && argc == 4 && packOfDensity(argv[2])) {
+        checkUnique();
+        return writePackReporting(argv[3], *packOfDensity(argv[2]));
     }
-    std::cerr << "usage: assetgen OUTDIR [STAMP] | assetgen --contact-sheet RESDIR OUT [PREFIX [ZOOM]]\n";
+    if ((argc == 2 || argc == 3) && !first.starts_with("--")) {
+        const int status = writeAll(first);
+        if (status == 0 && argc == 3) writeText(argv[2], "");
+        return status;
+    }
+    std::cerr << "usage: assetgen OUTDIR [STAMP] | assetgen --pack DENSITY OUTDIR\n"
+                 "       assetgen --contact-sheet RESDIR OUT [PREFIX [ZOOM]]\n";
     return 2;
 }
 

@@ -12,15 +12,36 @@ RefPtr<Texture> texture(int w, int h) {
     return makeRef<Texture>(w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4)));
 }
 
-TEST(Sprite, ContentSizeIsTheTextureRectInPoints) {
-    RefPtr<Sprite> noDirector = makeRef<Sprite>(texture(70, 96));
-    EXPECT_EQ(noDirector->contentSize(), (Size{70, 96}));
+RefPtr<Texture> denseTexture(int w, int h, float density) {
+    return makeRef<Texture>(w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4)),
+                            std::string(), density);
+}
 
+TEST(Sprite, ContentSizeIsTheTextureRectInPoints) {
+    RefPtr<Sprite> plain = makeRef<Sprite>(texture(70, 96));
+    EXPECT_EQ(plain->contentSize(), (Size{70, 96}));
+
+    // Neither the Director's framebuffer scale nor anything but the texture's density counts.
     HeadlessDriver driver({480, 320});
-    driver.director().setContentScaleFactor(2);
-    RefPtr<Sprite> scaled = makeRef<Sprite>(texture(70, 96), Rect(10, 0, 40, 20));
-    EXPECT_EQ(scaled->contentSize(), (Size{20, 10}));
-    EXPECT_EQ(scaled->anchorPoint(), (Point{0.5f, 0.5f}));
+    driver.director().setContentScaleFactor(3);
+    RefPtr<Sprite> dense = makeRef<Sprite>(denseTexture(70, 96, 2), Rect(10, 0, 40, 20));
+    EXPECT_EQ(dense->contentSize(), (Size{20, 10}));
+    EXPECT_EQ(dense->anchorPoint(), (Point{0.5f, 0.5f}));
+}
+
+TEST(Sprite, ThePictureOfADenserPackHasTheSameSizeInPoints) {
+    RefPtr<Sprite> sprite = makeRef<Sprite>(texture(70, 96));
+    // The same rectangle fits, yet the size follows the new texture's density.
+    sprite->setTexture(denseTexture(140, 192, 2));
+    EXPECT_EQ(sprite->textureRect(), Rect(0, 0, 70, 96));
+    EXPECT_EQ(sprite->contentSize(), (Size{35, 48}));
+    sprite->setTextureRect(Rect(0, 0, 140, 192));
+    EXPECT_EQ(sprite->contentSize(), (Size{70, 96}));
+    // A region of an atlas page has its page's density.
+    RefPtr<Texture> page = denseTexture(400, 400, 2.25f);
+    RefPtr<Sprite> packed = makeRef<Sprite>(makeRef<Texture>(page, Rect(9, 9, 180, 216)));
+    EXPECT_FLOAT_EQ(packed->contentSize().width, 80);
+    EXPECT_FLOAT_EQ(packed->contentSize().height, 96);
 }
 
 TEST(Sprite, SetTextureKeepsARectThatFitsElseTakesTheWhole) {

@@ -59,7 +59,7 @@ TEST_F(PlayResize, TheGameGoesOnWhereItWasAtEverySize) {
         after.clock = before.clock = 0;
         EXPECT_EQ(after, before) << size.width << "x" << size.height;
         EXPECT_TRUE(find("9D")->getisSelected()) << "what was picked up stays raised";
-        EXPECT_FLOAT_EQ(play.getviewScale(), size.height / 480);
+        EXPECT_FLOAT_EQ(play.getviewScale(), std::min(size.height / 480, size.width / 720));
         for (const auto& card : *play.getpokerCardList()) {
             if (card != find("9D")) {
                 EXPECT_TRUE(onWindow(*card, size)) << card->toString() << " at " << size.width;

@@ -54,7 +54,7 @@ TEST_P(PlaySpacing, ANineteenCardColumnIsSqueezedOntoTheTable) {
     EXPECT_LT(bottom, 0.1f * GetParam().height) << "the column uses the table's height";
     for (std::size_t i = 1; i < column.count(); ++i) {
         EXPECT_GT(shownShare(column, i), 0.2f) << "every rank can still be read, gap " << i;
-        EXPECT_LT(shownShare(column, i), 0.3f) << "gap " << i;
+        EXPECT_LT(shownShare(column, i), 0.95f * 32 / 64) << "squeezed, gap " << i;
     }
 }
 

@@ -102,10 +102,12 @@ TEST_F(PhoneSessionTest, TouchesArriveInPointsWithYUpOnAnySurface) {
               (std::vector<std::string>{"one down 1:100,300 @0", "one down 2:400,20 @0",
                                         "down 1:100,300 2:400,20 @0", "one up 1:100,300 @0",
                                         "up 1:100,300 @0"}));
-    // The surface made again at twice the size, with bars left and right: the same spots.
+    // The surface made again at another size (the phone turned, a window split): the game lays
+    // itself out for it, so a touch is in the new surface's points, with no bars.
     session_->surfaceCreated(1200, 640);
+    EXPECT_EQ(engine::Director::current()->winSize(), (engine::Size{1200, 640}));
     session_->touches(PhoneSession::Phase::Moved, {{2, 920, 600}});
-    EXPECT_EQ(takeTouches(), (std::vector<std::string>{"one move 2:400,20 @0", "move 2:400,20 @0"}));
+    EXPECT_EQ(takeTouches(), (std::vector<std::string>{"one move 2:920,40 @0", "move 2:920,40 @0"}));
 }
 
 TEST_F(PhoneSessionTest, PauseCancelsTouchesAndEachChangeReachesTheApplicationOnce) {

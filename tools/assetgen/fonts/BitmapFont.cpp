@@ -3,6 +3,7 @@
 #include "tools/assetgen/Manifest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -80,12 +81,24 @@ void drawPage(BitmapFont& font, const std::vector<StyledGlyph>& styled) {
     }
 }
 
+FontRecipe scaled(FontRecipe recipe, double density) {
+    auto times = [density](int pixels) { return static_cast<int>(std::lround(pixels * density)); };
+    recipe.pixelSize = times(recipe.pixelSize);
+    recipe.embolden *= density;
+    recipe.look.outline *= density;
+    recipe.look.shadow = times(recipe.look.shadow);
+    recipe.pageWidth = times(recipe.pageWidth);
+    return recipe;
+}
+
 }  // namespace
 
-BitmapFont buildBitmapFont(const FontRecipe& recipe) {
+BitmapFont buildBitmapFont(const FontRecipe& unscaled, double density) {
+    const FontRecipe recipe = scaled(unscaled, density);
     const FontFace face(recipe.family, recipe.style, recipe.pixelSize, recipe.embolden);
     BitmapFont font;
     font.recipe = recipe;
+    font.density = density;
     font.pageWidth = recipe.pageWidth;
     const std::vector<StyledGlyph> styled = renderAll(recipe, face);
     // The rims and shadows reach beyond the font's own line; widen the line so that every
@@ -124,7 +137,7 @@ Picture pagePicture(const BitmapFont& font) {
     auto pixels = std::make_shared<const std::vector<std::uint32_t>>(font.page);
     const int width = font.pageWidth;
     const int height = font.pageHeight;
-    return direct(font.recipe.stem + ".png", width, height, [pixels, width, height](cairo_t* cr, int, int) {
+    Picture picture = direct(font.recipe.stem + ".png", width, height, [pixels, width, height](cairo_t* cr, int, int) {
         cairo_surface_t* page = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels->data())),
             CAIRO_FORMAT_ARGB32, width, height, width * 4);
@@ -133,6 +146,8 @@ Picture pagePicture(const BitmapFont& font) {
         cairo_paint(cr);
         cairo_surface_destroy(page);
     });
+    picture.madeFor = font.density;
+    return picture;
 }
 
 }  // namespace assetgen

@@ -29,7 +29,8 @@ struct FontGlyph {
 };
 
 struct BitmapFont {
-    FontRecipe recipe;
+    FontRecipe recipe;  // as drawn: sizes in the pixels of its density
+    double density = 1;
     int lineHeight = 0;
     int base = 0;  // top of the line to the baseline
     int pageWidth = 0;
@@ -39,13 +40,15 @@ struct BitmapFont {
 };
 
 // Renders every printable ASCII character and packs them on one page. The digits share one
-// advance, so that a running clock does not shift its label from second to second.
-BitmapFont buildBitmapFont(const FontRecipe& recipe);
+// advance, so that a running clock does not shift its label from second to second. At a
+// density above 1 every size of the recipe (the em, strokes, rims, shadow, page width) is that
+// many times larger, and so are the description's numbers.
+BitmapFont buildBitmapFont(const FontRecipe& recipe, double density = 1);
 
 // The description file's text.
 std::string fntText(const BitmapFont& font);
 
-// The page as a picture of the pack, named by its file.
+// The page as a picture of the font's pack, named by its file, made for its density only.
 Picture pagePicture(const BitmapFont& font);
 
 }  // namespace assetgen
