@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 #include <stb_image.h>
@@ -7,6 +8,7 @@
 
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -15,6 +17,20 @@ namespace {
 struct StbFree {
     void operator()(stbi_uc* p) const { stbi_image_free(p); }
 };
+
+// The decoder knows many formats, and some of them read past their bytes on a short header:
+// only the two the resources use are let through.
+bool isPngOrJpeg(const void* bytes, std::size_t size) {
+    constexpr std::string_view png("\x89PNG\r\n\x1a\n", 8);
+    constexpr std::string_view jpeg("\xff\xd8\xff", 3);
+    const std::string_view head(static_cast<const char*>(bytes), size);
+    return head.starts_with(png) || head.starts_with(jpeg);
+}
+
+bool withinLimits(int w, int h) {
+    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide &&
+           std::int64_t{w} * h <= kMaxImagePixels;
+}
 } // namespace
 
 std::optional<Image> decodeImage(const void* bytes, std::size_t size) {
@@ -22,12 +38,27 @@ std::optional<Image> decodeImage(const void* bytes, std::size_t size) {
         size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
+    if (!isPngOrJpeg(bytes, size)) {
+        return std::nullopt;
+    }
+    const auto* data = static_cast<const stbi_uc*>(bytes);
+    const int length = static_cast<int>(size);
     int w = 0;
     int h = 0;
     int channels = 0;
-    std::unique_ptr<stbi_uc, StbFree> pixels(stbi_load_from_memory(
-        static_cast<const stbi_uc*>(bytes), static_cast<int>(size), &w, &h, &channels, 4));
-    if (!pixels || w <= 0 || h <= 0) {
+    if (stbi_info_from_memory(data, length, &w, &h, &channels) == 0) {
+        return std::nullopt;
+    }
+    if (!withinLimits(w, h)) {
+        Log::warning("picture of ", w, "x", h, " refused: the limit is ", kMaxImageSide,
+                     " a side and ", kMaxImagePixels, " pixels");
+        return std::nullopt;
+    }
+    const int expectedW = w;
+    const int expectedH = h;
+    std::unique_ptr<stbi_uc, StbFree> pixels(
+        stbi_load_from_memory(data, length, &w, &h, &channels, 4));
+    if (!pixels || w != expectedW || h != expectedH) {
         return std::nullopt;
     }
     Image image{w, h, {}};
