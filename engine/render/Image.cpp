@@ -6,6 +6,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -27,6 +29,29 @@ bool isPngOrJpeg(const void* bytes, std::size_t size) {
     return head.starts_with(png) || head.starts_with(jpeg);
 }
 
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The decoder makes room for a chunk as its length claims before reading it: a few bytes can
+// ask for gigabytes. Every chunk up to the end chunk must lie within the bytes.
+bool pngChunksFit(const void* bytes, std::size_t size) {
+    const auto* data = static_cast<const unsigned char*>(bytes);
+    constexpr std::size_t kFrame = 12; // length, type and check of a chunk
+    std::size_t at = 8;
+    while (size - at >= kFrame) {
+        const std::uint32_t length = bigEndian32(data + at);
+        if (length > size - at - kFrame) {
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) {
+            return true;
+        }
+        at += kFrame + length;
+    }
+    return false;
+}
+
 bool withinLimits(int w, int h) {
     return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide &&
            std::int64_t{w} * h <= kMaxImagePixels;
@@ -39,6 +64,10 @@ std::optional<Image> decodeImage(const void* bytes, std::size_t size) {
         return std::nullopt;
     }
     if (!isPngOrJpeg(bytes, size)) {
+        return std::nullopt;
+    }
+    if (static_cast<const unsigned char*>(bytes)[0] == 0x89 && !pngChunksFit(bytes, size)) {
+        Log::warning("picture refused: a PNG whose chunks do not fit in its ", size, " bytes");
         return std::nullopt;
     }
     const auto* data = static_cast<const stbi_uc*>(bytes);

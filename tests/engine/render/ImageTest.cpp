@@ -26,7 +26,7 @@ std::string encoded(int w, int h, bool jpeg = false) {
     return out;
 }
 
-// A PNG's signature and header chunk alone, claiming any size.
+// A PNG's signature and header chunk, claiming any size, and its end chunk.
 std::string pngHeader(std::uint32_t w, std::uint32_t h) {
     std::string out("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (std::uint32_t v : {w, h}) {
@@ -34,7 +34,7 @@ std::string pngHeader(std::uint32_t w, std::uint32_t h) {
             out += static_cast<char>((v >> shift) & 0xff);
         }
     }
-    return out + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    return out + std::string("\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\0\0\0\0", 21);
 }
 
 std::optional<Image> decode(const std::string& bytes) {
@@ -70,7 +70,10 @@ TEST(ImageTest, OtherFormatsAndCutPicturesAreRefused) {
 }
 
 TEST(ImageTest, PicturesBeyondTheLimitsAreRefusedAndLogged) {
+    std::string chunkClaims2Gb = encoded(4, 4);
+    chunkClaims2Gb.replace(33, 4, std::string("\x7e\0\0\x4f", 4));
     for (const std::string& bytes : {encoded(kMaxImageSide + 1, 1), encoded(1, kMaxImageSide + 1),
+                                     chunkClaims2Gb,
                                      pngHeader(8000, 8400), pngHeader(16384, 16384)}) {
         LogRecorder log;
         EXPECT_FALSE(decode(bytes));
