@@ -12,6 +12,7 @@
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLoop.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/HangUp.h"
 #include "hosts/desktop/SdlMixerAudio.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
             << "); to run without one: tableau script FILE\n";
         return 1;
     }
+    quitOnHangUp();
     // A folder that cannot be made is said when the store opens; one in use stops the start.
     std::unique_ptr<DataFolderLock> lock;
     if (prepareDataDirectory(dataDirectory(parsed.options), &error) &&
