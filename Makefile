@@ -34,11 +34,13 @@ test-clang: deps
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The kill trials at full count (CTest runs a few of them).
+# The kill trials at full count, the game's at every store write (CTest runs a few of them).
 reliability: configure
-	cmake --build $(BUILD) -j $(JOBS) --target store_kill_trials
+	cmake --build $(BUILD) -j $(JOBS) --target store_kill_trials game_kill_trials
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 1000
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 300 --damage 1 --max-delay-ms 80
+	./$(BUILD)/tests/reliability/game_kill_trials ./$(BUILD)/tableau $(BUILD)/resources . \
+	  $(BUILD)/game-kill-trials --every 1 --pairs 10 --jobs $(JOBS)
 
 # SOAK_DEALS deals (1000) played to the win in one process, built as for test-asan, whose
 # LeakSanitizer checks the whole run at exit (CTest plays three).

@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
 
 #include <fstream>
@@ -47,6 +48,28 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) {
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path, std::size_t maxBytes) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxBytes) {
+        Log::warning("file ", path, " is larger than the ", maxBytes, " bytes it may hold; not read");
         return std::nullopt;
     }
     return text;

@@ -32,6 +32,13 @@ public:
     // True when every value set so far is durably in the file; false when some live in memory
     // only (the failure has been logged, and they are written again at the next chance).
     virtual bool flush() = 0;
+
+    // The sets between the two reach the file in one transaction, so a kill leaves all of them
+    // or none; reads see them at once. Batches nest: the outermost commit writes, and a flush
+    // inside a batch writes nothing (it answers false: not durable yet). SettingsBatch pairs
+    // the two calls. commitBatch answers as flush does.
+    virtual void beginBatch() = 0;
+    virtual bool commitBatch() = 0;
 };
 
 } // namespace engine

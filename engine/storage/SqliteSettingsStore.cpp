@@ -158,6 +158,10 @@ bool SqliteSettingsStore::fillFreshFile(std::string& trouble) {
 
 void SqliteSettingsStore::write(const std::string& key, StoredValue value) {
     StoredValue& held = values_[key] = std::move(value);
+    if (batchDepth_ > 0) {
+        batched_.insert(key);
+        return;
+    }
     if (!file_) {
         return;
     }
@@ -198,6 +202,9 @@ void SqliteSettingsStore::failed(int code, const std::string& what) {
 }
 
 bool SqliteSettingsStore::flush() {
+    if (batchDepth_ > 0) {
+        return false;
+    }
     if (file_ && unsaved_) {
         saveAgain();
     }
@@ -211,6 +218,32 @@ bool SqliteSettingsStore::flush() {
         replaceDamagedFile(file_->lastError());
     }
     return file_ != nullptr && !unsaved_;
+}
+
+void SqliteSettingsStore::beginBatch() {
+    ++batchDepth_;
+}
+
+bool SqliteSettingsStore::commitBatch() {
+    if (batchDepth_ == 0) {
+        Log::error("settings store: a batch committed that was never begun");
+        return flush();
+    }
+    if (--batchDepth_ > 0) {
+        return false;
+    }
+    StoredValues batch;
+    for (const std::string& key : batched_) {
+        batch.emplace(key, values_.at(key));
+    }
+    batched_.clear();
+    if (file_ && !unsaved_ && !batch.empty()) {
+        const int rc = file_->writeAll(batch);
+        if (rc != SQLITE_OK) {
+            failed(rc, std::to_string(batch.size()) + " values of one change");
+        }
+    }
+    return flush();
 }
 
 std::optional<long long> SqliteSettingsStore::findInteger(const std::string& key,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     void setBool(const std::string& key, bool value) override;
     void setString(const std::string& key, const std::string& value) override;
     bool flush() override;
+    void beginBatch() override;
+    bool commitBatch() override;
 
     // False while the values live in memory only.
     bool isPersistent() const { return file_ != nullptr; }
@@ -49,6 +52,8 @@ private:
     std::unique_ptr<SettingsFile> file_;
     bool unsaved_ = false; // some value is in memory only
     int replaced_ = 0;     // files set aside in this run
+    int batchDepth_ = 0;   // open batches
+    std::set<std::string> batched_; // keys set in the open batch, not written yet
 };
 
 } // namespace engine

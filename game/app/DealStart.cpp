@@ -21,6 +21,7 @@ std::optional<int>& dealAfterSplash() {
 
 engine::RefPtr<engine::Scene> newDealScene(int deal) {
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
+    auto transaction = resources->recordsTransaction();
     resources->setCurGamePlayNum(deal);
     resources->abandonLastGame();
     GameApp::shared()->getConfig()->setisGameContinue(false);

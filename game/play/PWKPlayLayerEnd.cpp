@@ -105,7 +105,10 @@ void PWKPlayLayer::updateGameStates() {
     }
     GameApp& app = *GameApp::shared();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
+    // The saved game's removal and the win screen's records are one write, as are the loss's
+    // count and its saved game: a kill leaves the game to continue or its result, never both.
     if (won) {
+        auto transaction = resources->recordsTransaction();
         resources->saveLastGame(std::string("NODATA"));
         app.setplayTime(static_cast<std::int64_t>(elapsedTime));
         gameWin();
@@ -113,6 +116,7 @@ void PWKPlayLayer::updateGameStates() {
         return;
     }
     if (!moving && !hasLegalMove() && isCardSteady()) {
+        auto transaction = resources->recordsTransaction();
         setRestorePoint();
         if (!isGameCounted) {
             resources->updateGameLoseRecord();

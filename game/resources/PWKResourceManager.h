@@ -3,6 +3,7 @@
 #include "engine/base/RefCounted.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/SettingsBatch.h"
 #include "game/resources/ImageNames.h"
 
 #include <cstdint>
@@ -64,6 +65,11 @@ public:
     virtual void setisShowHelp(bool value);
     virtual bool getisFirstPlay();
     virtual void setisFirstPlay(bool value);
+
+    // The writes of one event (a win with its records and the saved game's removal, a loss, a
+    // game given up for another) made while the returned batch lives reach the store as one
+    // transaction: a kill leaves the event whole or not begun.
+    [[nodiscard]] engine::SettingsBatch recordsTransaction();
 
     bool updateGameWinRecord(int moves, std::int64_t timeMs);
     bool updateGameLoseRecord();

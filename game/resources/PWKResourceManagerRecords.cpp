@@ -1,5 +1,6 @@
 // Records and preferences of PWKResourceManager: each value lives under its key in the
-// settings store, each write is flushed at once (except the first-play flag).
+// settings store, each write is flushed at once (except the first-play flag); the writes of one
+// event are one transaction.
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/StoreKeys.h"
 
@@ -123,7 +124,12 @@ void PWKResourceManager::setisFirstPlay(bool value) {
 // Time and moves are judged apart; 0 stands for "none yet", so it is always replaced. The
 // store keeps ints, so a time beyond that range is kept as the largest int, and a time below
 // zero (no real play time) as 0.
+engine::SettingsBatch PWKResourceManager::recordsTransaction() {
+    return engine::SettingsBatch(store());
+}
+
 bool PWKResourceManager::updateGameWinRecord(int moves, std::int64_t timeMs) {
+    auto transaction = recordsTransaction();
     setgameScorePlayCount(onceMore(getgameScorePlayCount()));
     setgameScoreWon(onceMore(getgameScoreWon()));
     int time = static_cast<int>(std::clamp<std::int64_t>(timeMs, 0, INT_MAX));
@@ -145,6 +151,7 @@ bool PWKResourceManager::updateGameLoseRecord() {
 
 // The cache fields stay as they were: only the store is cleared.
 void PWKResourceManager::resetGameRecords() {
+    auto transaction = recordsTransaction();
     writeInt(storeKeys::scoresWon, 0);
     writeInt(storeKeys::scoresBestTime, 0);
     writeInt(storeKeys::scoresLeastMove, 0);
@@ -153,9 +160,9 @@ void PWKResourceManager::resetGameRecords() {
 
 void PWKResourceManager::saveLastGame(const std::optional<std::string>& text, bool counted) {
     if (text && store()) {
+        auto transaction = recordsTransaction();
         store()->setString(std::string(storeKeys::gameData), *text);
         store()->setBool(std::string(storeKeys::gameDataCounted), counted);
-        store()->flush();
     }
 }
 
@@ -172,6 +179,7 @@ void PWKResourceManager::abandonLastGame() {
     if (!saved || *saved == "NODATA") {
         return;
     }
+    auto transaction = recordsTransaction();
     if (!getisLastGameCounted()) {
         updateGameLoseRecord();
     }

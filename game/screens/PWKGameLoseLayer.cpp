@@ -154,6 +154,7 @@ void PWKGameLoseLayer::continuePress(engine::MenuItemImage*) {
     app->setisLoseContinue(true);
     engine::Director::current()->resume();
     removeFromParent();
+    auto transaction = records()->recordsTransaction();
     records()->setgameScorePlayCount(std::max(records()->getgameScorePlayCount() - 1, 0));
     if (play) {
         play->setisGameCounted(false);

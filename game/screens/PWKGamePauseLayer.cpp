@@ -177,11 +177,14 @@ void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
     playButtonClick();
     std::optional<std::string> saved = records()->loadLastGame();
     bool hasSavedGame = saved && *saved != "NODATA";
-    if (hasSavedGame && !records()->getisLastGameCounted()) {
-        records()->updateGameLoseRecord();
-        records()->setisLastGameCounted(true);
+    {
+        auto transaction = records()->recordsTransaction();
+        if (hasSavedGame && !records()->getisLastGameCounted()) {
+            records()->updateGameLoseRecord();
+            records()->setisLastGameCounted(true);
+        }
+        records()->setCurGamePlayNum(records()->getRandomPlay());
     }
-    records()->setCurGamePlayNum(records()->getRandomPlay());
     GameApp* app = GameApp::shared();
     app->getConfig()->setisGameContinue(false);
     app->showOrCloseAdMob(false, bannerAtBottom);

@@ -218,9 +218,12 @@ void PWKMainLayer::newGamePress(engine::MenuItemImage*) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();
     }
-    records()->abandonLastGame();
+    {
+        auto transaction = records()->recordsTransaction();
+        records()->abandonLastGame();
+        records()->setCurGamePlayNum(records()->getRandomPlay());
+    }
     app->getConfig()->setisGameContinue(false);
-    records()->setCurGamePlayNum(records()->getRandomPlay());
     leaveFor(PWKPlayLayer::scene());
 }
 

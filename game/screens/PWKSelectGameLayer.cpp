@@ -207,13 +207,16 @@ void PWKSelectGameLayer::startGamePress(engine::MenuItemImage*) {
     if (number == 0 || !leaving.take()) {
         return;
     }
-    records()->setCurGamePlayNum(number);
     GameApp* app = GameApp::shared();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();
     }
-    records()->abandonLastGame();
+    {
+        auto transaction = records()->recordsTransaction();
+        records()->setCurGamePlayNum(number);
+        records()->abandonLastGame();
+    }
     app->getConfig()->setisGameContinue(false);
     engine::Director::current()->replaceScene(PWKPlayLayer::scene());
 }

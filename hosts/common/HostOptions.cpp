@@ -6,11 +6,14 @@ namespace hosts {
 
 namespace {
 
-// A whole number from 1 to 16384: the largest window side any GL context offers.
+constexpr int kMaxWindowSide = 8192;
+
+// A whole number from 1 to 8192: twice the widest screen the game lays out for; one
+// screenshot of a larger window would take gigabytes.
 std::optional<int> parseSide(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 16384) {
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxWindowSide) {
         return std::nullopt;
     }
     return value;
@@ -49,10 +52,15 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, engine::Siz
             return parsed;
         }
         const std::string& value = args[++i];
+        if (value.empty() && arg != "--window") {
+            parsed.error = arg + " names no folder: the name is empty";
+            return parsed;
+        }
         if (arg == "--window") {
             auto size = parseWindowSize(value);
             if (!size) {
-                parsed.error = "--window wants WxH in points, e.g. 800x480, not " + value;
+                parsed.error = "--window wants WxH in points, e.g. 800x480, each side at most " +
+                               std::to_string(kMaxWindowSide) + ", not " + value;
                 return parsed;
             }
             parsed.options.window = *size;

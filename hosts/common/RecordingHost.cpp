@@ -19,11 +19,25 @@ bool RecordingHost::callStaticVoid(const std::string& classPath, const std::stri
         return false;
     }
     calls_.push_back(method);
+    if (calls_.size() > kKeptCalls) {
+        calls_.pop_front();
+        ++dropped_;
+    }
     return true;
 }
 
 std::vector<std::string> RecordingHost::takeCalls() {
-    return std::exchange(calls_, {});
+    if (dropped_ > 0) {
+        engine::Log::info("host: ", dropped_, " older calls were counted, not kept; these are the ",
+                          calls_.size(), " newest");
+    }
+    std::vector<std::string> calls(calls_.begin(), calls_.end());
+    calls_.clear();
+    return calls;
+}
+
+std::size_t RecordingHost::takeDroppedCalls() {
+    return std::exchange(dropped_, 0);
 }
 
 std::vector<std::string> RecordingHost::takeClassPaths() {

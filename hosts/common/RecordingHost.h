@@ -2,6 +2,8 @@
 
 #include "engine/host/Host.h"
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,14 +20,22 @@ public:
 
     bool callStaticVoid(const std::string& classPath, const std::string& method) override;
 
-    // The methods called since the last take, oldest first; the record starts empty again.
+    // A game left running calls its host for ever (the banner every half second): only the
+    // newest calls are kept, and the others counted.
+    static constexpr std::size_t kKeptCalls = 1000;
+
+    // The methods called since the last take, oldest first, at most the newest kKeptCalls
+    // (the log says how many more there were); the record starts empty again.
     std::vector<std::string> takeCalls();
+    // How many calls since the last take were too old to keep; the count starts again at 0.
+    std::size_t takeDroppedCalls();
     // The class paths asked for since the last take, each once, in the order first asked.
     std::vector<std::string> takeClassPaths();
 
 private:
     std::string classPath_;
-    std::vector<std::string> calls_;
+    std::deque<std::string> calls_;
+    std::size_t dropped_ = 0;
     std::vector<std::string> classPaths_;
 };
 

@@ -4,12 +4,14 @@
 
 namespace hosts {
 
-void warnWithoutResources(const std::filesystem::path& resources, std::ostream& err) {
+bool warnWithoutResources(const std::filesystem::path& resources, std::ostream& err) {
     std::error_code error;
-    if (!std::filesystem::is_directory(resources, error)) {
-        err << "tableau: no resource folder at " << resources.string()
-            << " (build the resources, or pass --resources DIR)\n";
+    if (std::filesystem::is_directory(resources, error)) {
+        return true;
     }
+    err << "tableau: no resource folder at " << resources.string()
+        << " (build the resources, or pass --resources DIR)\n";
+    return false;
 }
 
 } // namespace hosts

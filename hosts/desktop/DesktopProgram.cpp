@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "hosts/common/DataDirectory.h"
+#include "hosts/common/DataFolderLock.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/InstalledServices.h"
@@ -12,6 +13,7 @@
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLoop.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/HangUp.h"
 #include "hosts/desktop/SdlMixerAudio.h"
 
 #include <algorithm>
@@ -85,6 +87,9 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
             << kUsage << "\n       tableau script FILE | deal N | solve N | --help\n";
         return 2;
     }
+    if (parsed.options.resources && !warnWithoutResources(*parsed.options.resources, err)) {
+        return 2;
+    }
     std::string error;
     bool video = DesktopWindow::startVideo(&error);
     if (video && !DesktopWindow::showsWindows(DesktopWindow::videoDriver())) {
@@ -95,6 +100,14 @@ int runDesktopProgram(const std::vector<std::string>& args, const HostedProgram&
     if (!video) {
         err << "tableau: no display to open a window on (" << error
             << "); to run without one: tableau script FILE\n";
+        return 1;
+    }
+    quitOnHangUp();
+    // A folder that cannot be made is said when the store opens; one in use stops the start.
+    std::unique_ptr<DataFolderLock> lock;
+    if (prepareDataDirectory(dataDirectory(parsed.options), &error) &&
+        !(lock = DataFolderLock::take(dataDirectory(parsed.options), &error))) {
+        err << "tableau: " << error << '\n';
         return 1;
     }
     // A size asked for on the command line wins over the one kept from the last time.

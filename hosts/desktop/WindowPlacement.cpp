@@ -1,6 +1,7 @@
 #include "hosts/desktop/WindowPlacement.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 
 #include <fstream>
 #include <sstream>
@@ -30,13 +31,16 @@ std::filesystem::path windowPlacementFile(const std::filesystem::path& dataDir) 
     return dataDir / "window.txt";
 }
 
+// Five numbers on a line; anything longer is not one of ours.
+constexpr std::size_t kMaxPlacementBytes = 256;
+
 std::optional<WindowPlacement> readWindowPlacement(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
         return std::nullopt;
     }
-    std::string line;
-    std::getline(in, line);
+    std::optional<std::string> text = engine::FileUtils::readFile(file.string(), kMaxPlacementBytes);
+    std::string line = text ? text->substr(0, text->find('\n')) : std::string();
     std::istringstream fields(line);
     WindowPlacement placement;
     int fullScreen = -1;

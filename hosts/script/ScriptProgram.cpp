@@ -3,6 +3,7 @@
 #include "engine/base/StreamLogSink.h"
 #include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
+#include "hosts/common/DataFolderLock.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/ResourceCheck.h"
@@ -82,10 +83,12 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
     }
 
     std::unique_ptr<engine::TemporaryDirectory> temporary;
+    std::unique_ptr<DataFolderLock> lock;
     std::filesystem::path dataDir;
     if (options.dataDir) {
         dataDir = *options.dataDir;
-        if (!prepareDataDirectory(dataDir, &error)) {
+        if (!prepareDataDirectory(dataDir, &error) ||
+            !(lock = DataFolderLock::take(dataDir, &error))) {
             err << "tableau script: " << error << '\n';
             return kCannotStart;
         }
@@ -98,7 +101,9 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
         dataDir = temporary->path();
     }
     std::filesystem::path resources = options.resources.value_or(defaultResourceDirectory());
-    warnWithoutResources(resources, err);
+    if (!warnWithoutResources(resources, err) && options.resources) {
+        return kBadUsage;
+    }
 
     ScriptSession session({options.window, resources, dataDir}, program);
     if (!session.launched()) {

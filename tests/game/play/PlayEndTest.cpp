@@ -1,3 +1,4 @@
+#include "tests/game/app/CommitRecorder.h"
 #include "tests/game/play/PlayTable.h"
 
 #include "game/screens/PWKGameLoseLayer.h"
@@ -41,6 +42,29 @@ TEST_F(PlayEnd, AFullTableAtRestIsWonOnce) {
     EXPECT_EQ(resources()->loadLastGame(), "NODATA");
     EXPECT_EQ(world.app().getplayTime(), static_cast<std::int64_t>(play.getelapsedTime()));
     EXPECT_EQ(playIn(director().runningScene()), nullptr) << "the win screen replaced it";
+}
+
+// The end of a game is one write: a kill leaves the game to continue or its result.
+TEST_F(PlayEnd, AWinOrALossReachesTheStoreAsOneWrite) {
+    using Keys = std::set<std::string>;
+    const Keys won = {"game_data", "game_data_counted", "game_scores_won",
+                      "game_scores_play_count", "game_scores_best_time", "game_scores_least_move"};
+    const Keys lost = {"game_data", "game_data_counted", "game_scores_play_count"};
+    for (bool win : {false, true}) {
+        PWKPlayLayer& play = dealt();
+        engine::RefPtr<PWKPlayLayer> kept(&play);
+        testing_world::CommitRecorder recorder(world.store());
+        arrange(win ? oneMoveFromWinning : stuck);
+        if (win) {
+            frames(60);
+            drag(at("KH"), regionPoint(RegionStack1));
+        } else {
+            frames(30);
+        }
+        ASSERT_TRUE(play.getisGameEnded()) << (win ? "won" : "lost");
+        ASSERT_EQ(recorder.writes.size(), 1u) << (win ? "won" : "lost");
+        EXPECT_EQ(recorder.writes.front(), win ? won : lost);
+    }
 }
 
 TEST_F(PlayEnd, AStuckTableIsLostOnceSavedAndCounted) {

@@ -1,3 +1,4 @@
+#include "tests/game/app/CommitRecorder.h"
 #include "tests/game/app/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,34 @@ TEST_F(Records, LossesCountAsPlayedAndResetClearsOnlyTheStatistics) {
     EXPECT_EQ(fresh.getCurGamePlayNum(), 1234);
     EXPECT_EQ(fresh.getgameTheme(), DESKDROP_BLUE);
     EXPECT_FALSE(fresh.getisMusic());
+}
+
+// A kill between two writes of one event would count a game twice or lose it.
+TEST_F(Records, EachEventReachesTheStoreAsOneWrite) {
+    using Keys = std::set<std::string>;
+    const Keys records4 = {"game_scores_won", "game_scores_play_count", "game_scores_best_time",
+                           "game_scores_least_move"};
+    const Keys savedGame = {"game_data", "game_data_counted"};
+    const Keys givenUp = {"game_scores_play_count", "game_data", "game_data_counted"};
+    struct Case {
+        const char* event;
+        void (*act)(PWKResourceManager&);
+        Keys keys;
+    };
+    const Case cases[] = {
+        {"a win", [](PWKResourceManager& r) { r.updateGameWinRecord(90, 1000); }, records4},
+        {"a reset", [](PWKResourceManager& r) { r.resetGameRecords(); }, records4},
+        {"a save", [](PWKResourceManager& r) { r.saveLastGame(std::string("t"), true); },
+         savedGame},
+        {"a game given up", [](PWKResourceManager& r) { r.abandonLastGame(); }, givenUp},
+    };
+    for (const Case& c : cases) {
+        records.saveLastGame(std::string("a saved table"));
+        testing_world::CommitRecorder recorder(world.store());
+        c.act(records);
+        ASSERT_EQ(recorder.writes.size(), 1u) << c.event;
+        EXPECT_EQ(recorder.writes.front(), c.keys) << c.event;
+    }
 }
 
 TEST_F(Records, SavedGameIsNoneUntilWrittenAndNoTextLeavesItAlone) {

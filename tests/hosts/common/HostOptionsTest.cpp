@@ -47,6 +47,10 @@ TEST_P(HostOptionsError, SaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Arguments, HostOptionsError,
                          testing::Values(BadArguments{{"--window"}, "--window needs a value"},
                                          BadArguments{{"--data-dir"}, "--data-dir needs a value"},
+                                         BadArguments{{"--data-dir", ""},
+                                                      "--data-dir names no folder: the name is empty"},
+                                         BadArguments{{"--resources", ""},
+                                                      "--resources names no folder"},
                                          BadArguments{{"--window", "800"}, "--window wants WxH"},
                                          BadArguments{{"--fullscreen"},
                                                       "unknown option --fullscreen"}));
@@ -69,7 +73,8 @@ TEST_P(WindowSizeText, ParsesOnlyTwoPositiveWholeNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, WindowSizeText,
     testing::Values(WindowText{"480x320", engine::Size{480, 320}},
-                    WindowText{"1x16384", engine::Size{1, 16384}},
+                    WindowText{"1x8192", engine::Size{1, 8192}},
+                    WindowText{"8193x320", std::nullopt}, WindowText{"16384x16384", std::nullopt},
                     WindowText{"0x320", std::nullopt}, WindowText{"480x0", std::nullopt},
                     WindowText{"-480x320", std::nullopt}, WindowText{"480x", std::nullopt},
                     WindowText{"x320", std::nullopt}, WindowText{"480X320", std::nullopt},

@@ -49,6 +49,22 @@ TEST(RecordingHost, RecordsOnlyTheHostMethodsItFindsInItsOwnClass) {
     EXPECT_EQ(log.lines().size(), 5u);
 }
 
+// A game left running calls its host for ever: only the newest calls are kept, the rest
+// counted and said.
+TEST(RecordingHost, KeepsTheNewestCallsAndCountsTheRest) {
+    engine::LogRecorder log;
+    RecordingHost host("org/example/App");
+    for (std::size_t i = 0; i < RecordingHost::kKeptCalls + 5; ++i) {
+        host.callStaticVoid("org/example/App", i % 2 ? "rate" : "moreGame");
+    }
+    std::vector<std::string> kept = host.takeCalls();
+    EXPECT_EQ(kept.size(), RecordingHost::kKeptCalls);
+    EXPECT_EQ(kept.back(), "moreGame");
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "5 older calls were counted"));
+    EXPECT_EQ(host.takeDroppedCalls(), 5u);
+    EXPECT_EQ(host.takeDroppedCalls(), 0u);
+}
+
 TEST(DataDirectory, IsMadeWithItsParentsAndRefusedWhenItCannotBe) {
     std::string error;
     auto dir = std::make_unique<engine::TemporaryDirectory>();

@@ -44,6 +44,19 @@ TEST_F(WindowPlacementFile, DamagedFilesAreIgnoredAndSaidInTheLog) {
     }
 }
 
+// A link to an endless device, or a line that never ends, is read only as far as a placement
+// can reach.
+TEST_F(WindowPlacementFile, FilesLargerThanAPlacementAreNotReadToTheirEnd) {
+    write("10 20 800 480 0" + std::string(1 << 20, ' '));
+    EXPECT_FALSE(readWindowPlacement(file));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "bytes it may hold"));
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    log.clear();
+    EXPECT_FALSE(readWindowPlacement(file));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "bytes it may hold"));
+}
+
 TEST_F(WindowPlacementFile, AnUnwritableFolderKeepsNothingAndSaysSo) {
     EXPECT_FALSE(writeWindowPlacement(dir.path() / "missing" / "window.txt", {{0, 0, 10, 10}}));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "not kept"));
