@@ -25,11 +25,15 @@ Layer::Layer() {
 Layer::~Layer() { unregister(this); }
 
 void Layer::windowResized(Size previous) {
+    fitToWindow(previous);
+    Node::windowResized(previous);
+}
+
+void Layer::fitToWindow(Size previous) {
     Director* director = Director::current();
     if (director && contentSize() == previous) {
         setContentSize(director->winSize());
     }
-    Node::windowResized(previous);
 }
 
 void Layer::setTouchEnabled(bool enabled) {

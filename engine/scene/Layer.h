@@ -13,8 +13,11 @@ public:
     Layer();
     ~Layer() override;
 
-    // A layer of the window's size takes the new size, then its children are told.
+    // A layer of the window's size takes the new size (fitToWindow), then its children are
+    // told. A screen that builds its children from the window's size overrides it: it fits
+    // itself to the window and builds them again.
     void windowResized(Size previous) override;
+    void fitToWindow(Size previous);
 
     // While enabled and running, the layer takes touches as it registered for them.
     void setTouchEnabled(bool enabled);

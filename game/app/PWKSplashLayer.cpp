@@ -13,10 +13,9 @@ constexpr const char* runMainTimer = "runMain";
 
 // The splash picture is named directly, not through the image-name mapping.
 PWKSplashLayer::PWKSplashLayer() {
-    engine::Size window = engine::Director::current()->winSize();
-    auto picture = engine::Sprite::createWithFile(
+    picture = engine::Sprite::createWithFile(
         engine::FileUtils::fullPathForName(std::string(imageNames::splashFile)));
-    picture->setPosition(window.width / 2, window.height / 2);
+    placePicture();
     addChild(picture);
     schedule(
         runMainTimer, [this](float dt) { runMain(dt); }, 1.0f);
@@ -31,4 +30,16 @@ engine::RefPtr<engine::Scene> PWKSplashLayer::scene() {
 void PWKSplashLayer::runMain(float) {
     unschedule(runMainTimer);
     engine::Director::current()->replaceScene(sceneAfterSplash());
+}
+
+void PWKSplashLayer::placePicture() {
+    engine::Size window = engine::Director::current()->winSize();
+    float height = picture->contentSize().height;
+    picture->setScale(height > 0 ? window.height / height : 1);
+    picture->setPosition(window.width / 2, window.height / 2);
+}
+
+void PWKSplashLayer::windowResized(engine::Size previous) {
+    fitToWindow(previous);
+    placePicture();
 }

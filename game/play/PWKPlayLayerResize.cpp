@@ -5,14 +5,13 @@
 // drawn for the old places).
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/cards/TableContext.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/PWKGameLoseLayer.h"
 
 #include <algorithm>
 
-void PWKPlayLayer::windowResized(engine::Size) {
-    setContentSize(tableWindowSize());
+void PWKPlayLayer::windowResized(engine::Size previous) {
+    fitToWindow(previous);
     bool losePanelShown = removeViewNodes();
     forgetHint();
     initViewWithImage();

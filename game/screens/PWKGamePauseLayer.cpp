@@ -242,3 +242,13 @@ void PWKGamePauseLayer::backKeyPressed() {
         resumeGamePress(nullptr);
     }
 }
+
+void PWKGamePauseLayer::windowResized(engine::Size previous) {
+    fitToWindow(previous);
+    removeAllChildren();
+    initViewWithImage();
+    if (isConfirmShown) {
+        setupConfirmLayer();
+        setButtonsEnabled(false);
+    }
+}

@@ -16,6 +16,8 @@ public:
     static engine::RefPtr<engine::Scene> scene();
 
     void initViewWithImage();
+    // Built again for the window's new size, with the new game's question if it was open.
+    void windowResized(engine::Size previous) override;
     void setupConfirmLayer();
     void resumeGamePress(engine::MenuItemImage* sender);
     void newGamePress(engine::MenuItemImage* sender);

@@ -86,8 +86,11 @@ void PWKGameWinLayer::addResult(float centreX, float centreY) {
     panel->setPosition(centreX, centreY);
     addChild(panel);
     GameApp* app = GameApp::shared();
-    if (!isNewRecord(app->getplayStep(), app->getplayTime(), records()->getgameScoreLeastStep(),
-                     records()->getgameScoreTime())) {
+    if (!isRecord) {
+        isRecord = isNewRecord(app->getplayStep(), app->getplayTime(),
+                               records()->getgameScoreLeastStep(), records()->getgameScoreTime());
+    }
+    if (!*isRecord) {
         return;
     }
     newRecordMark = pictureSprite("gameover_dec_newrecord_normal");
@@ -199,4 +202,11 @@ void PWKGameWinLayer::rateUsPress(engine::MenuItemImage*) {
 
 void PWKGameWinLayer::backKeyPressed() {
     menuPress(nullptr);
+}
+
+void PWKGameWinLayer::windowResized(engine::Size previous) {
+    fitToWindow(previous);
+    newRecordMark = nullptr;
+    removeAllChildren();
+    initViewWithImage();
 }

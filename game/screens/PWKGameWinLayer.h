@@ -8,6 +8,7 @@
 #include "engine/ui/MenuItemImage.h"
 
 #include <cstdint>
+#include <optional>
 
 // The screen after a won game: its moves and time, a mark when it equalled or beat a record,
 // a looping animation, and buttons for a new deal, the main menu and rating. Creating it
@@ -27,6 +28,8 @@ public:
     static bool isNewRecord(int moves, std::int64_t timeMs, int leastMoves, int bestTimeMs);
 
     void initViewWithImage();
+    // Built again for the window's new size; the game's result stays as first shown.
+    void windowResized(engine::Size previous) override;
     void newGamePress(engine::MenuItemImage* sender);
     void menuPress(engine::MenuItemImage* sender);
     void rateUsPress(engine::MenuItemImage* sender);
@@ -57,6 +60,8 @@ private:
     engine::RefPtr<engine::MenuItemImage> menuButton;
     engine::RefPtr<engine::MenuItemImage> rateButton;
     engine::RefPtr<engine::Sprite> newRecordMark;
+    // Decided against the records as they were before this game, once.
+    std::optional<bool> isRecord;
     engine::RefPtr<engine::Sprite> winSprite;
     // Set once a button asked for another scene; later presses and the back key wait for it.
     bool isLeaving = false;

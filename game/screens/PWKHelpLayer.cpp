@@ -131,6 +131,7 @@ void PWKHelpLayer::initHelpDisplayWithImage() {
     scrollLayer->setShowsHorizontalScrollIndicator(false);
     scrollLayer->setShowsVerticalScrollIndicator(true);
     addChild(scrollLayer, 0);
+    pagesStartY = content->position().y;
     GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
 }
 
@@ -201,4 +202,25 @@ void PWKHelpLayer::backKeyPressed() {
         return;
     }
     menuPress(nullptr);
+}
+
+void PWKHelpLayer::windowResized(engine::Size previous) {
+    fitToWindow(previous);
+    bool demonstration = demoSprite != nullptr;
+    float scrolled = 0;
+    float oldScale = viewScale;
+    if (scrollLayer) {
+        scrolled = scrollLayer->getContentLayer()->position().y - pagesStartY;
+    }
+    removeAllChildren();
+    demoSprite = nullptr;
+    scrollLayer = nullptr;
+    if (demonstration) {
+        initTipViewWithImage();
+        return;
+    }
+    initHelpDisplayWithImage();
+    engine::ColourLayer* content = scrollLayer->getContentLayer();
+    float kept = oldScale > 0 ? scrolled * viewScale / oldScale : 0;
+    content->setPosition(content->position().x, pagesStartY + kept);
 }

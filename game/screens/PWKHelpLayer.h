@@ -31,6 +31,8 @@ public:
     void initViewWithImage();
     void initHelpDisplayWithImage();
     void initTipViewWithImage();
+    // Built again for the window's new size: the demonstration, or the pages scrolled as far.
+    void windowResized(engine::Size previous) override;
     void menuPress(engine::MenuItemImage* sender);
     void touchesBegan(const engine::TouchSet& touches) override;
     void backKeyPressed() override;
@@ -48,6 +50,8 @@ private:
 
     float viewScale = 1;
     engine::RefPtr<ScrollLayer> scrollLayer;
+    // Where the pages' layer starts, before any scrolling.
+    float pagesStartY = 0;
     engine::RefPtr<engine::Sprite> demoSprite;
     engine::RefPtr<engine::MenuItemImage> menuButton;
     SceneChangeLatch leaving;

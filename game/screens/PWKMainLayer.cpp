@@ -354,3 +354,20 @@ void PWKMainLayer::backKeyPressed() {
         engine::Director::current()->end();
     }
 }
+
+void PWKMainLayer::windowResized(engine::Size previous) {
+    if (!continueButton) {
+        engine::Layer::windowResized(previous);
+        return;
+    }
+    fitToWindow(previous);
+    removeAllChildren();
+    initViewWithImage();
+    setButtonsEnabled(true);
+    if (!GameApp::shared()->getisDisplayContinue()) {
+        dealLabel->setString(" ");
+    }
+    if (isResetShown) {
+        setupResetLayer();
+    }
+}

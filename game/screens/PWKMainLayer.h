@@ -24,6 +24,9 @@ public:
 
     void initViewWithImage();
     void setupResetLayer();
+    // Built again for the window's new size, with the reset question if it was open; the
+    // first start's help pages lay themselves out.
+    void windowResized(engine::Size previous) override;
 
     void newGamePress(engine::MenuItemImage* sender);
     void continuePress(engine::MenuItemImage* sender);

@@ -231,3 +231,12 @@ void PWKSelectGameLayer::backBtnPress(engine::MenuItemImage*) {
 void PWKSelectGameLayer::backKeyPressed() {
     backBtnPress(nullptr);
 }
+
+void PWKSelectGameLayer::windowResized(engine::Size previous) {
+    fitToWindow(previous);
+    int typed = number;
+    removeAllChildren();
+    initViewWithImage();
+    number = typed;
+    updateDisplay();
+}

@@ -32,6 +32,8 @@ public:
     // Digits, Backspace and Enter as the keypad, Clear and Start (PWKSelectGameLayerKeys.cpp).
     bool keyPressed(const engine::KeyPress& press) override;
 
+    // Built again for the window's new size, keeping the number being typed.
+    void windowResized(engine::Size previous) override;
     int getnumber() const { return number; }
     bool getisFirstEntry() const { return isFirstEntry; }
     engine::TextLabel* getnumberLabel() const { return numberLabel.get(); }

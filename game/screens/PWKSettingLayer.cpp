@@ -204,3 +204,14 @@ void PWKSettingLayer::backPress(engine::MenuItemImage*) {
 void PWKSettingLayer::backKeyPressed() {
     backPress(nullptr);
 }
+
+void PWKSettingLayer::windowResized(engine::Size previous) {
+    fitToWindow(previous);
+    // A spin still under way would have ended at the other sector of the same colour.
+    float turn = disc->numberOfRunningActions() > 0 ? static_cast<float>(angle + 180)
+                                                    : disc->rotation();
+    removeAllChildren();
+    initViewWithImage();
+    disc->setRotation(turn);
+    changedColor();
+}

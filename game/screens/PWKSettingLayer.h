@@ -27,6 +27,8 @@ public:
     void backPress(engine::MenuItemImage* sender);
     void backKeyPressed() override;
     void onEnter() override;
+    // Built again for the window's new size, keeping the colour turned to and the disc's turn.
+    void windowResized(engine::Size previous) override;
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
