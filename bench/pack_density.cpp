@@ -61,7 +61,8 @@ std::unique_ptr<hosts::OffscreenContext> context(benchmark::State& state, engine
 }
 
 void BM_DealtTableTextureMemory(benchmark::State& state) {
-    const engine::Size window{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    const engine::Size window{static_cast<float>(state.range(0)),
+                              static_cast<float>(state.range(1))};
     DealtTable table(window, std::nullopt);
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::TextureCache::shared().decodedBytes());

@@ -69,7 +69,8 @@ std::optional<std::string> FileUtils::readFile(const std::string& path, std::siz
     }
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > maxBytes) {
-        Log::warning("file ", path, " is larger than the ", maxBytes, " bytes it may hold; not read");
+        Log::warning("file ", path, " is larger than the ", maxBytes,
+                     " bytes it may hold; not read");
         return std::nullopt;
     }
     return text;

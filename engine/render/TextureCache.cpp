@@ -137,7 +137,8 @@ RefPtr<Texture> TextureCache::decodeFile(const Source& source, const std::string
 RefPtr<Texture> TextureCache::regionOfPage(const Source& source, const AtlasIndex::Entry& entry) {
     const Source pageSource{keyFor(entry.pagePath), source.pack, false};
     auto found = textures_.find(pageSource.path);
-    RefPtr<Texture> page = found != textures_.end() ? found->second : load(pageSource, entry.pagePath);
+    RefPtr<Texture> page =
+        found != textures_.end() ? found->second : load(pageSource, entry.pagePath);
     if (!page) {
         return nullptr;
     }
@@ -177,8 +178,8 @@ std::size_t TextureCache::decodedBytes() const {
 void TextureCache::removeUnused() {
     // Again while something goes: a page is unused once its last region has gone.
     while (std::erase_if(textures_, [](const auto& entry) {
-        return entry.second->referenceCount() == 1;
-    }) > 0) {
+               return entry.second->referenceCount() == 1;
+           }) > 0) {
     }
 }
 

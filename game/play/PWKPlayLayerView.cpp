@@ -121,7 +121,8 @@ void PWKPlayLayer::initViewWithImage() {
         showButtonNormalSprite, showButtonSelectedSprite, nullptr,
         [this](engine::MenuItemImage& sender) { showButtonBtnPress(&sender); });
     showButtonItem->setScale(viewScale);
-    showButtonItem->setPosition(showButtonNormalSprite->contentSize().width / 2 * viewScale, Y(295));
+    showButtonItem->setPosition(showButtonNormalSprite->contentSize().width / 2 * viewScale,
+                                Y(295));
     auto toggleMenu = engine::Menu::create({showButtonItem});
     toggleMenu->setPosition(0, 0);
     addChild(toggleMenu);
@@ -195,8 +196,8 @@ void PWKPlayLayer::setBtnEnable() {
     if (GameApp::shared()->getisGameOver()) {
         return;
     }
-    for (engine::MenuItemImage* button : {showButtonItem.get(), pauseButton.get(), undoButton.get(),
-                                          hintButton.get()}) {
+    for (engine::MenuItemImage* button :
+         {showButtonItem.get(), pauseButton.get(), undoButton.get(), hintButton.get()}) {
         button->setEnabled(true);
     }
 }

@@ -37,6 +37,25 @@ DesktopRect initialFrame(engine::Size points, const std::optional<RestoredPlacem
     return frame;
 }
 
+// A window larger than every display could never be seen whole; it takes the largest one's
+// size instead.
+void fitLargestDisplay(DesktopRect& frame) {
+    int widest = 0;
+    int highest = 0;
+    for (const DesktopRect& display : DesktopWindow::displays()) {
+        widest = std::max(widest, display.width);
+        highest = std::max(highest, display.height);
+    }
+    if (widest == 0 || (frame.width <= widest && frame.height <= highest)) {
+        return;
+    }
+    engine::Log::warning("a window of ", frame.width, " x ", frame.height,
+                         " is larger than any display; opening it at ",
+                         std::min(frame.width, widest), " x ", std::min(frame.height, highest));
+    frame.width = std::min(frame.width, widest);
+    frame.height = std::min(frame.height, highest);
+}
+
 } // namespace
 
 bool DesktopWindow::startVideo(std::string* error) {
@@ -75,6 +94,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(engine::Size points,
     std::optional<RestoredPlacement> restored =
         stored ? fitToDisplays(*stored, displays()) : std::nullopt;
     DesktopRect frame = initialFrame(points, restored);
+    fitLargestDisplay(frame);
     if (frame.width < kMinimumWidth || frame.height < kMinimumHeight) {
         engine::Log::warning("a window of ", frame.width, " x ", frame.height,
                              " is smaller than the game can be drawn in; opening it at least ",

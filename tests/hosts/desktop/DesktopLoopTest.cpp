@@ -1,5 +1,6 @@
 #include "hosts/desktop/DesktopLoop.h"
 
+#include "engine/base/LogRecorder.h"
 #include "engine/host/Application.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/Director.h"
@@ -221,6 +222,31 @@ TEST(DesktopLoop, AResizedWindowLaysTheProgramOutAgainAtItsNewSize) {
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.front(), "1000x600");
     EXPECT_NE(std::find(notes.begin(), notes.end(), "down 900,500"), notes.end());
+}
+
+// A window asked for smaller than the game can be drawn in, or larger than any display, opens
+// at a size that can be played and seen, and the log says so. Kept, as the others are.
+TEST(DesktopWindowSize, TooSmallOrTooLargeOpensASaneWindow) {
+    ASSERT_TRUE(offscreenWindow());
+    struct Case {
+        engine::Size asked;
+        const char* said;
+    };
+    for (const Case& c : {Case{{1, 1}, "smaller than the game"},
+                          Case{{100000, 100000}, "larger than any display"}}) {
+        engine::LogRecorder log;
+        std::string error;
+        static std::vector<DesktopWindow*> kept;
+        DesktopWindow* opened = DesktopWindow::open(c.asked, std::nullopt, &error).release();
+        ASSERT_TRUE(opened) << error;
+        kept.push_back(opened);
+        engine::Size size = opened->windowSize();
+        EXPECT_GE(size.width, DesktopWindow::kMinimumWidth);
+        EXPECT_GE(size.height, DesktopWindow::kMinimumHeight);
+        EXPECT_LT(size.width, c.asked.width + 1000) << "no larger than asked, or a display";
+        EXPECT_LE(size.width, 16384);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, c.said));
+    }
 }
 
 } // namespace
