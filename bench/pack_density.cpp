@@ -1,8 +1,8 @@
 // The resource packs' costs: the texture memory of a dealt table (the cache's decoded pixels,
 // as much again on the GPU), one frame of a dealt table at 3200 x 1440 with the densest pack
-// (tick and render, offscreen GL) beside the 1x pack's, and switching packs on a dealt table
-// at 2400 x 1080 (the cache dropped, the play screen built again from the other pack and drawn
-// once).
+// (tick and render, offscreen GL) beside the 1x pack's, and a window resized under a dealt
+// table between 2400 x 1080 and 1280 x 720, which switches between the 2.25x and 1.5x packs (the
+// cache dropped, the table laid out again with the other pack's pictures, one frame drawn).
 #include "engine/files/TemporaryDirectory.h"
 #include "engine/render/GlCanvas.h"
 #include "engine/render/TextureCache.h"
@@ -10,6 +10,7 @@
 #include "game/app/GameApp.h"
 #include "game/app/HostBridge.h"
 #include "game/resources/StoreKeys.h"
+#include "hosts/common/PictureDensity.h"
 #include "hosts/offscreen/OffscreenContext.h"
 #include "hosts/script/ScriptSession.h"
 
@@ -92,7 +93,7 @@ void BM_TableFrame3200x1440(benchmark::State& state) {
         static_cast<double>(engine::TextureCache::shared().decodedBytes()) / (1024.0 * 1024.0);
 }
 
-void BM_SwitchPackOnDealtTable2400x1080(benchmark::State& state) {
+void BM_ResizeSwitchingPacksUnderADealtTable(benchmark::State& state) {
     const engine::Size window{2400, 1080};
     auto gl = context(state, window);
     if (!gl) {
@@ -100,15 +101,16 @@ void BM_SwitchPackOnDealtTable2400x1080(benchmark::State& state) {
     }
     DealtTable table(window, std::nullopt);
     engine::GlCanvas canvas;
-    bool dense = true;
+    bool large = true;
     for (auto _ : state) {
-        dense = !dense;
-        engine::TextureCache::shared().setPackScale(dense ? 2.25f : 1.0f);
-        startNewDeal(kDeal);
+        large = !large;
+        engine::Size size = large ? window : engine::Size{1280, 720};
+        hosts::resizeWindow(table.session().director(), size, size);
         table.session().driver().runFrames(1);
         canvas.renderScene(table.session().director(), 1);
         glFinish();
     }
+    state.counters["pack_density"] = engine::TextureCache::shared().pack().density;
 }
 
 BENCHMARK(BM_DealtTableTextureMemory)
@@ -119,6 +121,6 @@ BENCHMARK(BM_DealtTableTextureMemory)
     ->Args({3840, 2160})
     ->Iterations(1);
 BENCHMARK(BM_TableFrame3200x1440)->Arg(400)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwitchPackOnDealtTable2400x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeSwitchingPacksUnderADealtTable)->Unit(benchmark::kMillisecond);
 
 } // namespace
