@@ -7,7 +7,13 @@ SOAK_DEALS ?= 1000
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan test-clang reliability soak fuzz bench contact-sheet deps configure clean
+WEB_BUILD ?= build-web
+# Debian's emscripten: its system libraries are built once into a cache of ours (its own is
+# read-only), and it finds its JavaScript modules where Debian's node-* packages keep them.
+WEB_ENV = EM_CACHE=$${EM_CACHE:-$$HOME/.cache/tableau/emscripten} EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs
+
+.PHONY: run test test-asan test-clang reliability soak fuzz bench contact-sheet deps configure clean \
+	web serve test-web
 
 deps:
 	./scripts/install-deps
@@ -62,5 +68,21 @@ bench: configure
 contact-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet
 
+# The page in $(WEB_BUILD) (index.html, tableau.js, .wasm, .data), with the native build's
+# resources; `make serve` serves it on localhost:8080.
+web: configure
+	./scripts/install-web-deps
+	cmake --build $(BUILD) -j $(JOBS) --target resources
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DTABLEAU_NATIVE_RESOURCES=$(abspath $(BUILD))/resources
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve: web
+	cd $(WEB_BUILD) && python3 -m http.server 8080 --bind 127.0.0.1
+
+# The page in Debian's Chromium as a phone (tests/web); screenshots in $(WEB_BUILD)/web-test-screenshots.
+test-web: web
+	TABLEAU_WEB_BUILD=$(abspath $(WEB_BUILD)) node --test tests/web/
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

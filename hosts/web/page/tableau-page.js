@@ -1,0 +1,309 @@
+// The page's side of the web host: what a phone's Java side does for the JNI entry points.
+// It sizes the canvas at the device pixel ratio, runs one game frame per display frame, hands
+// every touch event (all its fingers in one set) to the game, sends it to the background and
+// back with the page's visibility, plays its sounds through Web Audio, and keeps the data
+// folder (/data) in IndexedDB, synced after every write of the store.
+//
+// window.tableau.ready resolves after the first frame; `tableau-host` events carry the
+// game's host calls (setAdmobBottom, setAdmobTop, setAdmobGone, moreGame, rate).
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas");
+  const message = document.getElementById("message");
+  let resolveReady;
+  let rejectReady;
+  window.tableau = {
+    ready: new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; }),
+  };
+
+  function show(text) {
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  function fail(text) {
+    show(text);
+    rejectReady(new Error(text));
+  }
+
+  if (!document.createElement("canvas").getContext("webgl")) {
+    fail("Tableau needs WebGL, which this browser does not offer.");
+    return;
+  }
+
+  // Last seen size and time of every file of the data folder: a change means the store wrote.
+  let dataStamp = "";
+  let syncing = false;
+  let syncAgain = false;
+
+  function dataFolderStamp() {
+    const parts = [];
+    for (const name of Module.FS.readdir("/data")) {
+      if (name === "." || name === "..") continue;
+      const stat = Module.FS.stat("/data/" + name);
+      parts.push(name + ":" + stat.size + ":" + stat.mtime.getTime());
+    }
+    return parts.join(",");
+  }
+
+  // One IndexedDB write at a time; a change during one is written after it.
+  function syncData() {
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    Module.FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) console.error("tableau: the data folder was not saved to IndexedDB:", error);
+      if (syncAgain) { syncAgain = false; syncData(); }
+    });
+  }
+
+  function syncIfChanged() {
+    const stamp = dataFolderStamp();
+    if (stamp !== dataStamp) {
+      dataStamp = stamp;
+      syncData();
+    }
+  }
+
+  function pixelSize() {
+    const ratio = window.devicePixelRatio || 1;
+    return [Math.max(1, Math.round(canvas.clientWidth * ratio)),
+            Math.max(1, Math.round(canvas.clientHeight * ratio))];
+  }
+
+  function fitCanvas() {
+    const [w, h] = pixelSize();
+    if (canvas.width === w && canvas.height === h) return false;
+    canvas.width = w;
+    canvas.height = h;
+    return true;
+  }
+
+  // ---- touches: every changed finger of one DOM event in one game event ----
+  const PHASES = { touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3,
+                   pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3 };
+
+  function sendTouches(phase, points) {
+    if (points.length === 0) return;
+    const rect = canvas.getBoundingClientRect();
+    const sx = canvas.width / rect.width;
+    const sy = canvas.height / rect.height;
+    const n = points.length;
+    const ids = Module._malloc(4 * n);
+    const xs = Module._malloc(4 * n);
+    const ys = Module._malloc(4 * n);
+    points.forEach((p, i) => {
+      Module.HEAP32[(ids >> 2) + i] = p.id;
+      Module.HEAPF32[(xs >> 2) + i] = (p.clientX - rect.left) * sx;
+      Module.HEAPF32[(ys >> 2) + i] = (p.clientY - rect.top) * sy;
+    });
+    Module._tableau_touches(phase, n, ids, xs, ys);
+    Module._free(ids);
+    Module._free(xs);
+    Module._free(ys);
+  }
+
+  function onTouch(event) {
+    event.preventDefault();
+    const points = Array.from(event.changedTouches, (t) =>
+      ({ id: t.identifier, clientX: t.clientX, clientY: t.clientY }));
+    sendTouches(PHASES[event.type], points);
+  }
+
+  // A mouse or pen is one finger; touch pointers come as touch events.
+  let mouseDown = false;
+  function onPointer(event) {
+    if (event.pointerType === "touch") return;
+    if (event.type === "pointerdown") { mouseDown = true; canvas.setPointerCapture(event.pointerId); }
+    else if (!mouseDown) return;
+    if (event.type === "pointerup" || event.type === "pointercancel") mouseDown = false;
+    sendTouches(PHASES[event.type], [{ id: 0, clientX: event.clientX, clientY: event.clientY }]);
+  }
+
+  // ---- the background ----
+  function toBackground() {
+    Module._tableau_pause();
+    syncIfChanged();
+  }
+
+  function onVisibility() {
+    if (document.visibilityState === "hidden") toBackground();
+    else Module._tableau_resume();
+  }
+
+  // ---- the back key: Escape, or the browser's back (a history entry of our own) ----
+  function onBack() {
+    Module._tableau_back_key();
+    history.pushState({ tableau: true }, "");
+  }
+
+  // ---- the loop ----
+  let ended = false;
+  let firstFrame = true;
+  function step() {
+    if (ended) return;
+    if (fitCanvas()) Module._tableau_resize(canvas.width, canvas.height);
+    const result = Module._tableau_frame();
+    syncIfChanged();
+    if (firstFrame) { firstFrame = false; resolveReady(); }
+    if (result === 0) {
+      ended = true;
+      show("The game has ended. Reload the page to play again.");
+      return;
+    }
+    requestAnimationFrame(step);
+  }
+
+  function start() {
+    const deal = Number(new URLSearchParams(location.search).get("deal"));
+    if (deal) Module._tableau_set_deal(deal);
+    fitCanvas();
+    const started = Module.ccall("tableau_start", "number", ["string", "number", "number"],
+                                 ["#canvas", canvas.width, canvas.height]);
+    if (!started) { fail("Tableau could not start WebGL on this page."); return; }
+    message.hidden = true;
+    dataStamp = dataFolderStamp();
+    for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+      canvas.addEventListener(type, onTouch, { passive: false });
+    }
+    for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+      canvas.addEventListener(type, onPointer);
+    }
+    document.addEventListener("visibilitychange", onVisibility);
+    window.addEventListener("pagehide", toBackground);
+    window.addEventListener("pageshow", (e) => { if (e.persisted) Module._tableau_resume(); });
+    window.addEventListener("keydown", (e) => { if (e.key === "Escape") onBack(); });
+    history.pushState({ tableau: true }, "");
+    window.addEventListener("popstate", onBack);
+    requestAnimationFrame(step);
+  }
+
+  window.Module = {
+    canvas,
+    tableauAudio: makePlayer(),
+    setStatus(text) { if (text) show(text.replace(/^Downloading data\.\.\./, "Loading Tableau… ")); },
+    preRun: [() => {
+      Module.FS.mkdir("/data");
+      Module.FS.mount(Module.FS.filesystems.IDBFS, {}, "/data");
+      Module.addRunDependency("tableau-data");
+      Module.FS.syncfs(true, (error) => {
+        if (error) console.error("tableau: the saved data could not be read from IndexedDB:", error);
+        Module.removeRunDependency("tableau-data");
+      });
+    }],
+    onRuntimeInitialized: start,
+    onAbort(what) { fail("Tableau stopped: " + what); },
+  };
+
+  // ---- sound: Web Audio, which decodes the game's Ogg files ----
+  function makePlayer() {
+    let context = null;
+    const buffers = new Map();
+    let music = null;
+    let musicGain = null;
+    let effectsGain = null;
+    let musicVolume = 1;
+    let effectsVolume = 1;
+
+    function audio() {
+      if (!context) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return null;
+        context = new Context();
+        musicGain = context.createGain();
+        effectsGain = context.createGain();
+        musicGain.gain.value = musicVolume;
+        effectsGain.gain.value = effectsVolume;
+        musicGain.connect(context.destination);
+        effectsGain.connect(context.destination);
+        // Browsers start sound only after a gesture.
+        const unlock = () => context.resume();
+        window.addEventListener("touchend", unlock, { once: true });
+        window.addEventListener("pointerup", unlock, { once: true });
+      }
+      return context;
+    }
+
+    function load(path) {
+      if (buffers.has(path)) return buffers.get(path);
+      const ctx = audio();
+      let promise = Promise.resolve(null);
+      if (ctx) {
+        try {
+          const bytes = Module.FS.readFile(path);
+          promise = ctx.decodeAudioData(bytes.buffer.slice(0)).catch((error) => {
+            console.warn("tableau: cannot play " + path + ":", error);
+            return null;
+          });
+        } catch (error) {
+          console.warn("tableau: no sound file " + path);
+        }
+      }
+      buffers.set(path, promise);
+      return promise;
+    }
+
+    function stop() {
+      if (music && music.source) music.source.stop();
+      music = null;
+    }
+
+    function startTrack(track, offset) {
+      load(track.path).then((buffer) => {
+        if (!buffer || music !== track || track.paused) return;
+        const source = context.createBufferSource();
+        source.buffer = buffer;
+        source.loop = track.loop;
+        source.connect(musicGain);
+        source.onended = () => { if (music === track && !track.loop && !track.paused) track.done = true; };
+        track.source = source;
+        track.started = context.currentTime - offset;
+        track.duration = buffer.duration;
+        source.start(0, offset);
+      });
+    }
+
+    return {
+      preloadMusic(path) { load(path); },
+      playMusic(path, loop) {
+        stop();
+        if (!audio()) return;
+        music = { path, loop: loop !== 0, paused: false, done: false, source: null, started: 0 };
+        startTrack(music, 0);
+      },
+      pauseMusic() {
+        if (!music || music.paused || !music.source) return;
+        music.paused = true;
+        music.offset = (context.currentTime - music.started) % (music.duration || 1);
+        music.source.onended = null;
+        music.source.stop();
+        music.source = null;
+      },
+      resumeMusic() {
+        if (!music || !music.paused) return;
+        music.paused = false;
+        startTrack(music, music.offset || 0);
+      },
+      stopMusic(release) {
+        const path = music && music.path;
+        stop();
+        if (release && path) buffers.delete(path);
+      },
+      isMusicPlaying() { return !!music && !music.paused && !music.done; },
+      setMusicVolume(_, volume) { musicVolume = volume; if (musicGain) musicGain.gain.value = volume; },
+      preloadEffect(path) { load(path); },
+      playEffect(path) {
+        if (!audio()) return;
+        load(path).then((buffer) => {
+          if (!buffer) return;
+          const source = context.createBufferSource();
+          source.buffer = buffer;
+          source.connect(effectsGain);
+          source.start();
+        });
+      },
+      setEffectsVolume(_, volume) { effectsVolume = volume; if (effectsGain) effectsGain.gain.value = volume; },
+    };
+  }
+})();
