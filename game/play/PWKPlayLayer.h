@@ -191,6 +191,7 @@ private:
     // The regions for the window's size, around the card lists they already have, if any.
     void createRegions();
     bool removeViewNodes();
+    void putCardsOverTheView();
     void forgetHint();
     void fitCardsToView();
     void createCards();

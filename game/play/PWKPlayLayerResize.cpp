@@ -15,6 +15,7 @@ void PWKPlayLayer::windowResized(engine::Size previous) {
     bool losePanelShown = removeViewNodes();
     forgetHint();
     initViewWithImage();
+    putCardsOverTheView();
     createRegions();
     fitCardsToView();
     nudgedClockText.clear();
@@ -43,6 +44,25 @@ bool PWKPlayLayer::removeViewNodes() {
     barShownTime = 0;
     barHiddenTime = 0;
     return losePanelShown;
+}
+
+// The cards come after the decoration, as when the table was first built: cards of a cell or a
+// foundation share z-order 0 with the placeholders, and of equal z-orders the later is on top.
+void PWKPlayLayer::putCardsOverTheView() {
+    std::vector<engine::RefPtr<engine::Node>> sprites;
+    for (const auto& child : children()) {
+        bool isCard =
+            std::any_of(pokerCardList->begin(), pokerCardList->end(),
+                        [&](const auto& card) { return card->getcardSprite() == child.get(); });
+        if (isCard) {
+            sprites.push_back(child);
+        }
+    }
+    for (const auto& sprite : sprites) {
+        int z = sprite->zOrder();
+        removeChild(sprite.get());
+        addChild(sprite, z);
+    }
 }
 
 void PWKPlayLayer::forgetHint() {

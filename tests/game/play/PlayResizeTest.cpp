@@ -72,6 +72,36 @@ TEST_F(PlayResize, TheGameGoesOnWhereItWasAtEverySize) {
     EXPECT_EQ(moves(), 2) << "the table takes moves at its new size";
 }
 
+// The decoration is made again under cards that are already on the table: none may come to
+// lie over them (cards in cells and on foundations share the placeholders' z-order).
+TEST_F(PlayResize, NoPartOfTheDecorationCoversACard) {
+    dealt(5);
+    drag(at("6C"), regionPoint(RegionTrans1));
+    drag(at("AS"), regionPoint(RegionStack1));
+    ASSERT_EQ(moves(), 2);
+    resize({1024, 768});
+    std::vector<engine::Node*> cards;
+    for (const auto& card : *current().getpokerCardList()) {
+        cards.push_back(card->getcardSprite());
+    }
+    auto isCard = [&](engine::Node* node) {
+        return std::find(cards.begin(), cards.end(), node) != cards.end();
+    };
+    const auto& children = current().children();
+    for (std::size_t above = 0; above < children.size(); ++above) {
+        if (isCard(children[above].get())) {
+            continue;
+        }
+        for (std::size_t below = 0; below < above; ++below) {
+            if (isCard(children[below].get())) {
+                EXPECT_GT(children[above]->zOrder(), children[below]->zOrder())
+                    << "a picture of z-order " << children[above]->zOrder()
+                    << " drawn over a card";
+            }
+        }
+    }
+}
+
 TEST_F(PlayResize, TheLosePanelStaysAndNothingIsCountedAgain) {
     dealt();
     arrange({"KS", "TD", "7D", "KH", "7H", "3C", "3D", "JD", "5D", "4S", "8D", "9H"});
