@@ -224,6 +224,10 @@ TEST(DesktopLoop, AResizedWindowLaysTheProgramOutAgainAtItsNewSize) {
     EXPECT_NE(std::find(notes.begin(), notes.end(), "down 900,500"), notes.end());
 }
 
+// Windows the tests open and keep: plain pointers outlive the test's end, so the leak checker
+// sees them still reachable.
+DesktopWindow* keptWindows[2] = {};
+
 // A window asked for smaller than the game can be drawn in, or larger than any display, opens
 // at a size that can be played and seen, and the log says so. Kept, as the others are.
 TEST(DesktopWindowSize, TooSmallOrTooLargeOpensASaneWindow) {
@@ -232,14 +236,14 @@ TEST(DesktopWindowSize, TooSmallOrTooLargeOpensASaneWindow) {
         engine::Size asked;
         const char* said;
     };
+    int opening = 0;
     for (const Case& c : {Case{{1, 1}, "smaller than the game"},
                           Case{{100000, 100000}, "larger than any display"}}) {
         engine::LogRecorder log;
         std::string error;
-        static std::vector<DesktopWindow*> kept;
         DesktopWindow* opened = DesktopWindow::open(c.asked, std::nullopt, &error).release();
         ASSERT_TRUE(opened) << error;
-        kept.push_back(opened);
+        keptWindows[opening++] = opened;
         engine::Size size = opened->windowSize();
         EXPECT_GE(size.width, DesktopWindow::kMinimumWidth);
         EXPECT_GE(size.height, DesktopWindow::kMinimumHeight);
