@@ -209,6 +209,7 @@ private:
     void rewindSteps(const std::string& target, std::size_t steps);
     void showRewindText(const std::string& text, bool fades);
     void hideRewindText();
+    void showRewindTextAgain();
     void fadeRewindText(float dt);
     void cancelRewind();
     void restartByKey();

@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char* textFont = "fontcuyuan24-h.fnt";
 constexpr engine::Colour3 textColour{255, 246, 0};
-constexpr engine::Colour4 backingColour{0, 0, 0, 150};
-constexpr std::uint8_t backingOpacity = 150;
+constexpr engine::Colour4 backingColour{0, 0, 0, 190};
+constexpr std::uint8_t backingOpacity = 190;
 constexpr float textShownSeconds = 4;
 constexpr float textFadeSeconds = 0.6f;
 constexpr int textZOrder = PWKPlayLayer::cardZOrder + 100;
@@ -167,6 +167,18 @@ void PWKPlayLayer::showRewindText(const std::string& text, bool fades) {
     addChild(rewindLabel, textZOrder);
     rewindTextAge = 0;
     isRewindTextFading = fades;
+}
+
+// The text placed for the window's new size, as far into its fading as it was.
+void PWKPlayLayer::showRewindTextAgain() {
+    if (!rewindLabel) {
+        return;
+    }
+    float age = rewindTextAge;
+    std::string text = rewindLabel->string();
+    showRewindText(text, isRewindTextFading);
+    rewindTextAge = age;
+    fadeRewindText(0);
 }
 
 void PWKPlayLayer::hideRewindText() {
