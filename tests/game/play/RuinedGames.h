@@ -37,29 +37,42 @@ inline std::vector<solver::Move> allowedMoves(const solver::Board& board) {
     return moves;
 }
 
-// The moves, as the solver writes them, that lose deal `deal`; empty when `maxMoves` random
-// moves did not lose it (or left no move at all before the solver proved it lost).
-inline std::vector<std::string> ruin(int deal, unsigned seed, int maxMoves = 150) {
-    solver::Board board = solver::Board::fromDeal(deal);
+struct RuinedGame {
+    // The dealt table first, then one a move.
+    std::vector<solver::Board> positions;
+    // As the solver writes them.
+    std::vector<std::string> moves;
+};
+
+// The moves that lose deal `deal`; none when `maxMoves` random moves did not lose it (or left
+// no move at all before the solver proved it lost).
+inline RuinedGame ruinGame(int deal, unsigned seed, int maxMoves = 150) {
+    RuinedGame game;
+    game.positions.push_back(solver::Board::fromDeal(deal));
     std::mt19937 random(seed);
     solver::Limits limits;
     limits.maxPositions = 100'000;
-    std::vector<std::string> made;
     for (int i = 0; i < maxMoves; ++i) {
+        solver::Board board = game.positions.back();
         std::vector<solver::Move> moves = allowedMoves(board);
         if (moves.empty()) {
             return {};
         }
         solver::Move move = moves[random() % moves.size()];
         board.apply(move);
-        made.push_back(solver::notation(move));
+        game.positions.push_back(board);
+        game.moves.push_back(solver::notation(move));
         if (solver::solve(board, limits).status == solver::Solution::Unsolvable) {
             // A table the game itself would find stuck shows the lose panel, which the tests
             // want only where they ask for it.
-            return allowedMoves(board).empty() ? std::vector<std::string>{} : made;
+            return allowedMoves(board).empty() ? RuinedGame{} : game;
         }
     }
     return {};
+}
+
+inline std::vector<std::string> ruin(int deal, unsigned seed, int maxMoves = 150) {
+    return ruinGame(deal, seed, maxMoves).moves;
 }
 
 } // namespace ruined
