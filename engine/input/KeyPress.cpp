@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view commandPrefix = "ctrl+";
+constexpr std::string_view shiftPrefix = "shift+";
 
 constexpr std::array<std::pair<Key, std::string_view>, 7> namedKeys{{
     {Key::Enter, "enter"},
@@ -27,6 +28,9 @@ bool isCharacterKey(char c) {
 
 std::string keyName(const KeyPress& press) {
     std::string name = press.command ? std::string(commandPrefix) : std::string();
+    if (press.shift) {
+        name += shiftPrefix;
+    }
     if (press.key == Key::Character) {
         return name +
                (press.character == ' ' ? std::string("space") : std::string(1, press.character));
@@ -44,6 +48,10 @@ bool parseKeyName(std::string_view name, KeyPress* press) {
     if (name.starts_with(commandPrefix)) {
         parsed.command = true;
         name.remove_prefix(commandPrefix.size());
+    }
+    if (name.starts_with(shiftPrefix)) {
+        parsed.shift = true;
+        name.remove_prefix(shiftPrefix.size());
     }
     if (name == "space") {
         name = " ";

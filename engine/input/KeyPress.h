@@ -24,6 +24,8 @@ struct KeyPress {
     char character = 0;
     // The command modifier held (Ctrl; the Command key on a Mac).
     bool command = false;
+    // The shift key held; `is` leaves it out, so only a key that needs it asks for it.
+    bool shift = false;
 
     static KeyPress of(char c, bool command = false) { return {Key::Character, c, command}; }
     static KeyPress of(Key key) { return {key, 0, false}; }
@@ -33,7 +35,7 @@ struct KeyPress {
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
-// A readable name for the log: "a", "ctrl+z", "space", "enter", "page-down".
+// A readable name for the log: "a", "ctrl+z", "ctrl+shift+z", "space", "enter", "page-down".
 std::string keyName(const KeyPress& press);
 // The reverse of keyName, for scripts; false for a name that is not a key.
 bool parseKeyName(std::string_view name, KeyPress* press);

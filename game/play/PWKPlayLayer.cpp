@@ -270,6 +270,8 @@ void PWKPlayLayer::tick(float dt) {
     }
     clockAnimation();
     playTypedPlaces();
+    takeRewindAnswer();
+    fadeRewindText(dt);
 }
 
 // A continued game whose saved text gave no usable table: the deal of the current number is
@@ -308,6 +310,9 @@ void PWKPlayLayer::clearTable() {
 }
 
 void PWKPlayLayer::restartGame() {
+    cancelRewind();
+    hideRewindText();
+    redoSnapshots.clear();
     app().setisGameOver(false);
     isGameEnded = false;
     operationController->removeAll();

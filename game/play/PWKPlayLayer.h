@@ -18,9 +18,13 @@
 #include "game/cards/PWKTransRegion.h"
 #include "game/play/OperationHint.h"
 #include "game/play/PWKOperationController.h"
+#include "game/play/RewindSearch.h"
+
+#include "engine/scene/ColourLayer.h"
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,7 @@
 //   PWKPlayLayerView.cpp        decoration, labels, the button strip and its handlers
 //   PWKPlayLayerKeys.cpp        a computer's keys: the buttons' keys and typed moves
 //   PWKPlayLayerResize.cpp      the table laid out again for a window of another size
+//   PWKPlayLayerRewind.cpp      rewind to where a win still exists, and redo
 class PWKGamePauseLayer;
 
 class PWKPlayLayer : public engine::Layer, public PlayScreenRole {
@@ -119,6 +124,18 @@ public:
     static bool checkSubStrInString(const std::string& part, const std::string& whole);
     bool restoreLastPoint();
 
+    // -- rewind and redo
+    // False when refused (while dealt, moving, over, or a rewind already runs).
+    bool rewindPress();
+    bool redoPress();
+    bool getisRewinding() const { return rewindSearch != nullptr; }
+    // The text on the table, nullptr when none is shown.
+    engine::BitmapFontLabel* getrewindLabel() const { return rewindLabel.get(); }
+    std::size_t redoCount() const { return redoSnapshots.size(); }
+    void setrewindLimits(RewindSearch::Limits limits) { rewindLimits = limits; }
+    // The tables of the history one undo apart, the dealt one first, the current one last.
+    std::vector<std::string> historyPositions() const;
+
     // -- clock, counters and end of game
     // "mm:ss", or "hh:mm:ss" from the first hour on.
     static std::string clockText(double elapsedMs);
@@ -186,7 +203,17 @@ private:
     DrawableRegion* tapRegionAt(engine::Point point) const;
     std::vector<DrawableRegion*> foundationTargets(PokerCard* card, NULL_Type& type) const;
     bool isUsableSnapshot(const std::vector<std::string>& parts) const;
-    void restoreTable(const std::vector<std::string>& parts);
+    // A move counted as undo and redo count it, or the counter and clock of the snapshot.
+    void restoreTable(const std::vector<std::string>& parts, bool countsMove);
+    void takeRewindAnswer();
+    void rewindSteps(const std::string& target, std::size_t steps);
+    void showRewindText(const std::string& text, bool fades);
+    void hideRewindText();
+    void showRewindTextAgain();
+    void fadeRewindText(float dt);
+    void cancelRewind();
+    void restartByKey();
+    void pressLosePanelRewind();
     static engine::Point offTablePoint();
     // The regions for the window's size, around the card lists they already have, if any.
     void createRegions();
@@ -286,4 +313,15 @@ private:
     char pendingColumn = 0;
     bool isRunCountMarked = false;
     std::size_t typedRunCount = 0;
+    // The rewind under way, and the positions it was given; none when idle.
+    std::unique_ptr<RewindSearch> rewindSearch;
+    std::vector<std::string> rewindPositions;
+    RewindSearch::Limits rewindLimits;
+    engine::RefPtr<engine::BitmapFontLabel> rewindLabel;
+    engine::RefPtr<engine::ColourLayer> rewindBacking;
+    float rewindTextAge = 0;
+    bool isRewindTextFading = false;
+    // The snapshots that undo took back, the newest last; a new move forgets them.
+    std::vector<std::string> redoSnapshots;
+    bool isRestoringTable = false;
 };

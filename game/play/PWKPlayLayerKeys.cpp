@@ -20,6 +20,7 @@
 
 #include "game/app/GameApp.h"
 #include "game/cards/TableContext.h"
+#include "game/screens/PWKGameLoseLayer.h"
 #include "game/screens/PWKGamePauseLayer.h"
 
 #include "engine/base/Log.h"
@@ -54,6 +55,18 @@ engine::RefPtr<InputState> sample(int kind, engine::Point point) {
 } // namespace
 
 bool PWKPlayLayer::keyPressed(const engine::KeyPress& press) {
+    if (press.is('y', true) || (press.is('z', true) && press.shift)) {
+        redoPress();
+        return true;
+    }
+    if (press.is('r', true)) {
+        restartByKey();
+        return true;
+    }
+    if (press.is('r')) {
+        pressLosePanelRewind();
+        return true;
+    }
     if (press.is('z', true) || press.is('u')) {
         return pressByKey(undoButton.get());
     }
@@ -105,6 +118,29 @@ void PWKPlayLayer::newDealByKey() {
     if (PWKGamePauseLayer* pause = openPauseScreen()) {
         pause->newGamePress(pause->getnewGameButton());
     }
+}
+
+// As the pause button, then a question on the pause screen as for a new deal.
+void PWKPlayLayer::restartByKey() {
+    if (!pauseButton->isEnabled() || isLeaving) {
+        engine::Log::info("play screen: a restart by key while pausing cannot be pressed");
+        return;
+    }
+    showButtonBarForKey();
+    if (PWKGamePauseLayer* pause = openPauseScreen()) {
+        pause->restartPress(engine::RefPtr<PWKPlayLayer>(this));
+    }
+}
+
+// Over a lost table the panel's Rewind answers it; elsewhere the table rewinds.
+void PWKPlayLayer::pressLosePanelRewind() {
+    for (const auto& child : children()) {
+        if (auto* panel = dynamic_cast<PWKGameLoseLayer*>(child.get())) {
+            panel->getrewindButton()->activate();
+            return;
+        }
+    }
+    rewindPress();
 }
 
 // False, leaving Escape to be the back key, when there was nothing to put down or forget.

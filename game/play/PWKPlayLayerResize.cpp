@@ -1,6 +1,6 @@
 // The table laid out again for a window of another size, keeping the game as it stands: the
-// cards in their regions, what is picked up, the history, the counters, the clock and the lose
-// panel. Only what the old size placed is made again: the decoration and buttons, the regions'
+// cards in their regions, what is picked up, the history, the counters, the clock, the lose
+// panel and the rewind's text. Only what the old size placed is made again: the decoration and buttons, the regions'
 // rectangles, the cards' scale and places. A hint on show is taken away (its outlines were
 // drawn for the old places).
 #include "game/play/PWKPlayLayer.h"
@@ -23,6 +23,7 @@ void PWKPlayLayer::windowResized(engine::Size previous) {
     if (losePanelShown) {
         showLosePanel();
     }
+    showRewindTextAgain();
 }
 
 // Every child but the cards' sprites; true when the lose panel was among them.

@@ -71,6 +71,19 @@ std::string PWKPlayLayer::getRestoreString() const {
 }
 
 void PWKPlayLayer::setRestorePoint() {
+    // A table that no undo or redo brought back is a new move: the moves undone are gone.
+    if (!isRestoringTable && !redoSnapshots.empty()) {
+        CardOperation* newest = nullptr;
+        for (const auto& entry : operationController->gethistoryList()) {
+            if (entry->getregion() == RegionAll) {
+                newest = entry.get();
+            }
+        }
+        auto* tag = newest ? dynamic_cast<const TextTag*>(newest->gettag()) : nullptr;
+        if (!tag || !checkSubStrInString(getRestoreStringLayout(), tag->text)) {
+            redoSnapshots.clear();
+        }
+    }
     removeHighlightedCardBg();
     for (const auto& card : *pokerCardList) {
         card->setisDark(false);
@@ -153,7 +166,10 @@ bool PWKPlayLayer::restoreLastPoint() {
     if (text && !checkSubStrInString(layout, *text)) {
         auto parts = PokerCard::componentByChar(text->c_str(), ';');
         if (isUsableSnapshot(parts)) {
-            restoreTable(parts);
+            if (isUndoRequested) {
+                redoSnapshots.push_back(getRestoreString());
+            }
+            restoreTable(parts, isUndoRequested);
             return true;
         }
         engine::Log::warning("refused a table snapshot that is not a whole deal: ", text->substr(0, 120));
@@ -162,7 +178,7 @@ bool PWKPlayLayer::restoreLastPoint() {
     return false;
 }
 
-void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts) {
+void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts, bool countsMove) {
     GameApp& app = *GameApp::shared();
     auto current = PokerCard::componentByChar(getRestoreStringLayout().c_str(), ';');
     for (std::size_t i = 0; i < buildRegionList.size(); ++i) {
@@ -187,7 +203,7 @@ void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts) {
     for (const auto& card : *pokerCardList) {
         card->setisSelected(false);
     }
-    if (isUndoRequested) {
+    if (countsMove) {
         countTableMove();
     } else {
         app.setplayStep(*readMoves(parts[movesPart]));
@@ -198,5 +214,7 @@ void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts) {
     isContinueGame = false;
     movingCardGroup->dump();
     reLayoutCards();
+    isRestoringTable = true;
     setRestorePoint();
+    isRestoringTable = false;
 }

@@ -61,19 +61,25 @@ void PWKGameLoseLayer::initViewWithImage() {
     continueButton =
         pictureButton("restart_btn_continue_normal", "restart_btn_continue_selected",
                       [this](engine::MenuItemImage& sender) { continuePress(&sender); });
+    rewindButton = pictureButton("restart_btn_rewind_normal", "restart_btn_rewind_selected",
+                                 [this](engine::MenuItemImage& sender) { rewindPress(&sender); });
+    // One row centred on the panel, the buttons Y(10) apart, in the order of the menu.
+    std::vector<engine::RefPtr<engine::MenuItemImage>> row{restartButton, newGameButton,
+                                                           continueButton, rewindButton};
     float s = viewScale;
-    float centre = size.width / 2;
     float gap = static_cast<float>(centredDesignLength(10));
-    float halfNewGame = newGameButton->contentSize().width * s / 2;
-    restartButton->setScale(s);
-    restartButton->setPosition(
-        centre - gap - halfNewGame - restartButton->contentSize().width * s / 2, Y(100));
-    newGameButton->setScale(s);
-    newGameButton->setPosition(centre, Y(100));
-    continueButton->setScale(s);
-    continueButton->setPosition(
-        centre + gap + halfNewGame + continueButton->contentSize().width * s / 2, Y(100));
-    addChild(engine::Menu::create({restartButton, newGameButton, continueButton}), 1);
+    float width = gap * static_cast<float>(row.size() - 1);
+    for (const auto& button : row) {
+        width += button->contentSize().width * s;
+    }
+    float left = size.width / 2 - width / 2;
+    for (const auto& button : row) {
+        float half = button->contentSize().width * s / 2;
+        button->setScale(s);
+        button->setPosition(left + half, Y(100));
+        left += 2 * half + gap;
+    }
+    addChild(engine::Menu::create({restartButton, newGameButton, continueButton, rewindButton}), 1);
     GameApp::shared()->setisNeedShowAdMob(false);
 }
 
@@ -145,9 +151,25 @@ void PWKGameLoseLayer::newGamePress(engine::MenuItemImage*) {
 // Playing on takes the loss back: the game is counted again when it really ends.
 void PWKGameLoseLayer::continuePress(engine::MenuItemImage*) {
     engine::RefPtr<PWKGameLoseLayer> keep(referenceCount() > 0 ? this : nullptr);
+    if (takeAnswer()) {
+        playOn();
+    }
+}
+
+// Playing on from the latest position that can still be won.
+void PWKGameLoseLayer::rewindPress(engine::MenuItemImage*) {
+    engine::RefPtr<PWKGameLoseLayer> keep(referenceCount() > 0 ? this : nullptr);
     if (!takeAnswer()) {
         return;
     }
+    engine::RefPtr<PWKPlayLayer> play(dynamic_cast<PWKPlayLayer*>(parent()));
+    playOn();
+    if (play) {
+        play->rewindPress();
+    }
+}
+
+void PWKGameLoseLayer::playOn() {
     GameApp* app = GameApp::shared();
     auto* play = dynamic_cast<PWKPlayLayer*>(parent());
     app->setisGameOver(false);

@@ -98,15 +98,20 @@ void PWKGamePauseLayer::placeButtons() {
 }
 
 void PWKGamePauseLayer::setupConfirmLayer() {
+    setupConfirmLayer("newgame_bg_desk_normal", &PWKGamePauseLayer::newGameOKPress);
+}
+
+void PWKGamePauseLayer::setupConfirmLayer(const char* panelPicture,
+                                          void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*)) {
     engine::Size size = window();
     float s = viewScale;
     confirmLayer = engine::makeRef<engine::Layer>();
-    auto panel = pictureSprite("newgame_bg_desk_normal");
+    auto panel = pictureSprite(panelPicture);
     panel->setScale(s);
     panel->setPosition(size.width / 2, size.height / 2);
     confirmLayer->addChild(panel, 1);
     okButton = pictureButton("newgame_btn_ok_normal", "newgame_btn_ok_selected",
-                             [this](engine::MenuItemImage& sender) { newGameOKPress(&sender); });
+                             [this, okPress](engine::MenuItemImage& sender) { (this->*okPress)(&sender); });
     cancelButton =
         pictureButton("newgame_btn_cancel_normal", "newgame_btn_cancel_selected",
                       [this](engine::MenuItemImage& sender) { newGameCancelPress(&sender); });
@@ -132,6 +137,7 @@ void PWKGamePauseLayer::closeConfirmLayer() {
     confirmLayer = nullptr;
     okButton = nullptr;
     cancelButton = nullptr;
+    restartTable = nullptr;
     setButtonsEnabled(true);
     isConfirmShown = false;
 }
@@ -157,13 +163,53 @@ void PWKGamePauseLayer::resumeGamePress(engine::MenuItemImage*) {
 }
 
 void PWKGamePauseLayer::newGamePress(engine::MenuItemImage*) {
+    askQuestion("newgame_bg_desk_normal", &PWKGamePauseLayer::newGameOKPress);
+}
+
+void PWKGamePauseLayer::restartPress(engine::RefPtr<PWKPlayLayer> table) {
+    if (isLeaving || isConfirmShown || !table) {
+        return;
+    }
+    restartTable = std::move(table);
+    askQuestion("newgame_bg_restart_normal", &PWKGamePauseLayer::restartOKPress);
+}
+
+void PWKGamePauseLayer::askQuestion(const char* panelPicture,
+                                    void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*)) {
     if (isLeaving || isConfirmShown) {
         return;
     }
     playButtonClick();
-    setupConfirmLayer();
+    setupConfirmLayer(panelPicture, okPress);
     isConfirmShown = true;
     setButtonsEnabled(false);
+}
+
+void PWKGamePauseLayer::countGameLeft() {
+    std::optional<std::string> saved = records()->loadLastGame();
+    if (saved && *saved != "NODATA" && !records()->getisLastGameCounted()) {
+        records()->updateGameLoseRecord();
+        records()->setisLastGameCounted(true);
+    }
+}
+
+// The same deal again on the table below, which is dealt afresh once the pause screen is gone.
+void PWKGamePauseLayer::restartOKPress(engine::MenuItemImage*) {
+    if (!restartTable || !startLeaving()) {
+        return;
+    }
+    playButtonClick();
+    {
+        auto transaction = records()->recordsTransaction();
+        countGameLeft();
+    }
+    GameApp* app = GameApp::shared();
+    app->showOrCloseAdMob(false, bannerAtBottom);
+    app->setisNeedShowAdMob(false);
+    restartTable->restartGame();
+    restartTable = nullptr;
+    engine::Director::current()->popScene();
+    app->isGamePaused = false;
 }
 
 // The abandoned game counts as played when a game was saved as the pause opened and not
@@ -175,14 +221,9 @@ void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    std::optional<std::string> saved = records()->loadLastGame();
-    bool hasSavedGame = saved && *saved != "NODATA";
     {
         auto transaction = records()->recordsTransaction();
-        if (hasSavedGame && !records()->getisLastGameCounted()) {
-            records()->updateGameLoseRecord();
-            records()->setisLastGameCounted(true);
-        }
+        countGameLeft();
         records()->setCurGamePlayNum(records()->getRandomPlay());
     }
     GameApp* app = GameApp::shared();

@@ -9,6 +9,8 @@
 
 // The screen pushed over the play screen (which saved the game first): resume, a new game
 // behind a confirmation panel, save and exit to the main menu, and the music switch.
+class PWKPlayLayer;
+
 class PWKGamePauseLayer : public engine::Layer, public PauseScreenRole {
 public:
     PWKGamePauseLayer();
@@ -25,6 +27,10 @@ public:
     void musicPress(engine::MenuItemImage* sender);
     void newGameOKPress(engine::MenuItemImage* sender);
     void newGameCancelPress(engine::MenuItemImage* sender);
+    // The question whether to deal `table`'s deal again, and its OK, which restarts the table
+    // below as the lose panel's Restart does and counts the game left as a new game's OK does.
+    void restartPress(engine::RefPtr<PWKPlayLayer> table);
+    void restartOKPress(engine::MenuItemImage* sender);
     void backKeyPressed() override;
 
     float getviewScale() const { return viewScale; }
@@ -40,6 +46,10 @@ public:
 
 private:
     void placeButtons();
+    void setupConfirmLayer(const char* panelPicture, void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
+    void askQuestion(const char* panelPicture, void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
+    // The game left for another counts as played once, when it was saved and not counted yet.
+    static void countGameLeft();
     void setButtonsEnabled(bool enabled);
     void closeConfirmLayer();
     // Takes the first request to leave; false for any after it.
@@ -54,6 +64,8 @@ private:
     engine::RefPtr<engine::MenuItemImage> okButton;
     engine::RefPtr<engine::MenuItemImage> cancelButton;
     bool isConfirmShown = false;
+    // The table a restart question is about; none for the new-game question.
+    engine::RefPtr<PWKPlayLayer> restartTable;
     // Set once a button asked for another scene; later presses and the back key wait for it.
     bool isLeaving = false;
 };

@@ -2,6 +2,7 @@
 #include "hosts/commands/DealNumber.h"
 
 #include "game/app/GameApp.h"
+#include "tools/solver/GameWinSearch.h"
 #include "game/app/HostBridge.h"
 #include "game/app/DealStart.h"
 #include "hosts/desktop/DesktopProgram.h"
@@ -25,5 +26,5 @@ int runDesktop(const std::vector<std::string>& args) {
         openDealAfterSplash(*deal);
     }
     return hosts::runDesktopProgram(
-        hostArgs, {[] { return std::make_unique<GameApp>(); }, hostClassPath()}, std::cerr);
+        hostArgs, {makeGameWithWinSearch, hostClassPath()}, std::cerr);
 }

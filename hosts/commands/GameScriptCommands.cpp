@@ -7,9 +7,13 @@
 #include "hosts/common/PictureDensity.h"
 #include "hosts/script/ScriptSession.h"
 
+#include "game/play/PWKPlayLayer.h"
+
 #include "engine/scene/Director.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -117,6 +121,32 @@ std::string runWindow(hosts::ScriptSession& session, const Arguments& arguments)
     return {};
 }
 
+bool isRewinding(engine::Director& director) {
+    engine::Scene* scene = director.runningScene();
+    for (const auto& child : scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
+        auto* play = dynamic_cast<PWKPlayLayer*>(child.get());
+        if (play && play->getisRewinding()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rewind searches on a thread in real time while the script's clock is virtual: frames
+// run with a moment between them until its answer is on the table.
+std::string runRewindWait(hosts::ScriptSession& session, const Arguments&) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (isRewinding(session.director())) {
+        if (std::chrono::steady_clock::now() > until) {
+            return "the rewind did not answer within 10 s";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        session.runFrames(1);
+    }
+    session.runFrames(1);
+    return {};
+}
+
 } // namespace
 
 hosts::ScriptCommands gameScriptCommands() {
@@ -131,5 +161,6 @@ hosts::ScriptCommands gameScriptCommands() {
     });
     commands.add("setting", parseSetting, runSetting);
     commands.add("window", parseWindow, runWindow);
+    commands.add("rewind-wait", parseNothing, runRewindWait);
     return commands;
 }

@@ -11,4 +11,6 @@
 //                                  fixture). A bool is true or false; a string is the rest of
 //                                  the line as written, `#` included, without the blanks
 //                                  around it.
+//   rewind-wait                    runs frames until the play screen's rewind has answered
+//                                  (it searches in real time); fails after 10 s
 hosts::ScriptCommands gameScriptCommands();

@@ -5,6 +5,7 @@
 #include "hosts/commands/GameScriptCommands.h"
 
 #include "game/app/GameApp.h"
+#include "tools/solver/GameWinSearch.h"
 #include "game/app/HostBridge.h"
 #include "hosts/script/ScriptProgram.h"
 
@@ -16,6 +17,6 @@ int runScript(const std::vector<std::string>& args) {
         return 0;
     }
     return hosts::runScriptProgram(
-        args, {[] { return std::make_unique<GameApp>(); }, hostClassPath()}, addGameDumpFields,
+        args, {makeGameWithWinSearch, hostClassPath()}, addGameDumpFields,
         gameScriptCommands(), std::cin, std::cout, std::cerr);
 }

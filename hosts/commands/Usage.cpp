@@ -32,7 +32,10 @@ Keys in the window:
   Ctrl+Q             close the window, the game saved
   F11, Alt+Enter     full screen on or off
   Ctrl+Z, U          undo          H, right click   hint
+  Ctrl+Y, Ctrl+Shift+Z             redo what undo took back, until a new move
+  R                  rewind to the last position from which a win still exists
   P, Space           pause         Ctrl+N           a new deal (asks first)
+  Ctrl+R             the same deal again (asks first)
   1-8 a-d, then 1-8 a-d h        a move, as tableau solve prints it (xN after it: a run
                                  of N into an empty column); Escape puts it down
   0-9, Backspace, Enter          the deal selection's keypad, Clear and Start
@@ -61,6 +64,7 @@ coordinates are window points, y up, the origin at the bottom left.
                                 finger once, as one touch event
   key NAME                      a computer's key: a-z, 0-9, space, enter, backspace, escape,
                                 up, down, page-up, page-down, each also as ctrl+NAME
+                                and ctrl+shift+NAME
   back                          the back key
   background | foreground       the program leaves and comes back
   screenshot FILE               a PNG of the current frame
@@ -78,6 +82,8 @@ coordinates are window points, y up, the origin at the bottom left.
                                 writes one key of the settings store (a fixture)
   window WxH                    the window takes a new size and every screen lays itself
                                 out again, as when a player resizes the desktop window
+  rewind-wait                   frames until the table's rewind has answered (it searches
+                                in real time); fails after 10 s
 
 A line that is not a command stops the run before anything happens (status 2). Input or a
 second background while in the background stops it with status 1.

@@ -76,6 +76,7 @@ std::optional<engine::KeyPress> keyPressOf(const SDL_KeyboardEvent& event) {
     }
     engine::KeyPress press;
     press.command = (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    press.shift = (event.keysym.mod & KMOD_SHIFT) != 0;
     if (std::optional<engine::Key> key = namedKey(event.keysym.sym)) {
         press.key = *key;
     } else if (std::optional<char> c = characterOf(event.keysym.sym)) {

@@ -1,4 +1,4 @@
-// The dialogs: the pause screen, its new-game confirmation, the main menu's reset
+// The dialogs: the pause screen, its new-game and restart confirmations, the main menu's reset
 // confirmation, the win screen (table, result board, record badge, the six frames of its
 // animation and two buttons) and the lose panel.
 //
@@ -186,13 +186,17 @@ void paintWinFrame(cairo_t* cr, int w, int h, int frame) {
 // ---- lose ----
 
 // 480 px high like the play screen's table, so that the panel has the table's scale; clear
-// around the panel so the lost position stays in view.
+// around the panel so the lost position stays in view. A 3:2 window shows 720 px of the
+// 800 px reference width: the panel and its row of four buttons keep within that.
+constexpr int kLosePanelW = 670, kLoseButtonW = 140;
+
 void paintLosePanel(cairo_t* cr, int w, int) {
-    const double px = 20, py = 128, pw = w - 40, ph = 262;
+    const double px = 15, py = 128, pw = w - 30, ph = 262;
     drawPanel(cr, px, py, pw, ph, 22);
     drawPanelTitle(cr, "No More Moves", px + 20, py + 16, pw - 40, 56, 38);
     drawPanelText(cr,
-                  "Restart this deal, try a new one, or play on: undo still works.",
+                  "Restart this deal, try a new one, play on (undo still works), or rewind to "
+                  "the last position from which a win still exists.",
                   px + 40, py + 74, pw - 80, 86, 20);
 }
 
@@ -208,6 +212,11 @@ std::vector<Picture> dialogPictures() {
     out.push_back(png("newgame_bg_desk_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
         paintConfirmation(cr, w, h, "New Game?",
                           "Start a new deal now? The game in progress will count as lost.", 300);
+    }));
+    out.push_back(png("newgame_bg_restart_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
+        paintConfirmation(cr, w, h, "Restart?",
+                          "Deal this game again from the start? The game in progress will count as lost.",
+                          300);
     }));
     add(out, buttonPictures("newgame_btn_ok", 140, 56, "OK", greenButton()));
     add(out, buttonPictures("newgame_btn_cancel", 140, 56, "Cancel", redButton()));
@@ -232,10 +241,11 @@ std::vector<Picture> dialogPictures() {
     add(out, insetButtonPictures("gameover_btn_newgame", 170, 60, 14, "New Game", greenButton()));
     add(out, insetButtonPictures("gameover_btn_menu", 170, 60, 14, "Menu", blueButton()));
 
-    out.push_back(png("restart_bg_desk_normal", 560, kScreenHeight, paintLosePanel));
-    add(out, buttonPictures("restart_btn_restart", 150, 60, "Restart", blueButton()));
-    add(out, buttonPictures("restart_btn_newgame", 150, 60, "New Game", greenButton()));
-    add(out, buttonPictures("restart_btn_continue", 150, 60, "Play On", goldButton()));
+    out.push_back(png("restart_bg_desk_normal", kLosePanelW, kScreenHeight, paintLosePanel));
+    add(out, buttonPictures("restart_btn_restart", kLoseButtonW, 60, "Restart", blueButton()));
+    add(out, buttonPictures("restart_btn_newgame", kLoseButtonW, 60, "New Game", greenButton()));
+    add(out, buttonPictures("restart_btn_continue", kLoseButtonW, 60, "Play On", goldButton()));
+    add(out, buttonPictures("restart_btn_rewind", kLoseButtonW, 60, "Rewind", redButton()));
     return out;
 }
 

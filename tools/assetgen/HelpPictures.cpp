@@ -170,11 +170,13 @@ const std::array<Page, 6>& pages() {
          "or a cell to send its uncovered card up to a foundation; double tap the bare table to "
          "send up every card that fits.",
          illustrateMoving},
-        {196, Sheet::Whole, "Buttons and Deals",
-         "The tab at the top left shows the buttons: <b>Pause</b>, <b>Undo</b> (one move at a "
-         "time, back to the deal) and <b>Hint</b> (each press shows another possible move). "
-         "Every deal has a number: on Select Deal type any number up to 1000000, or draw a "
-         "random or an easy one. When no move is left, restart, deal again or play on and undo.",
+        {232, Sheet::Whole, "Buttons, Keys and Deals",
+         "The tab at the top left shows <b>Pause</b>, <b>Undo</b> (back to the deal) and "
+         "<b>Hint</b>. On Select Deal type any number up to 1000000, or draw a random or an easy "
+         "one. When no move is left, restart, deal again, play on, or <b>Rewind</b> to the last "
+         "position from which a win still exists. Keys: <b>Ctrl+Z</b> undo, <b>Ctrl+Y</b> or "
+         "<b>Ctrl+Shift+Z</b> redo, <b>R</b> rewind, <b>H</b> hint, <b>P</b> pause, <b>Ctrl+R</b> "
+         "restart, <b>Ctrl+N</b> new deal.",
          illustrateButtons},
     }};
     return all;

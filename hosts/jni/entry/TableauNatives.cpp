@@ -3,6 +3,7 @@
 // everything else of the phone host runs whatever application it is given.
 
 #include "game/app/GameApp.h"
+#include "tools/solver/GameWinSearch.h"
 
 #include "engine/base/Log.h"
 #include "hosts/jni/JavaMachine.h"
@@ -102,7 +103,7 @@ JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_init(JNIEnv*, jclass,
         lib.setup.host = &lib.host;
         lib.setup.audio = &lib.audio;
         lib.session = std::make_unique<hosts::PhoneSession>(
-            lib.setup, [] { return std::make_unique<GameApp>(); });
+            lib.setup, makeGameWithWinSearch);
     }
     lib.session->surfaceCreated(width, height);
 }
