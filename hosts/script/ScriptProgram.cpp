@@ -1,6 +1,7 @@
 #include "hosts/script/ScriptProgram.h"
 
 #include "engine/base/StreamLogSink.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/DataFolderLock.h"
@@ -12,10 +13,6 @@
 #include "hosts/script/ScriptRunner.h"
 #include "hosts/script/ScriptSession.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -30,23 +27,16 @@ constexpr const char* kUsage =
     "usage: tableau script FILE|- [--window WxH] [--resources DIR] [--data-dir DIR]";
 constexpr const char* kStandardInput = "-";
 
+// Scripts are a few kilobytes; the bound leaves room for generated ones (and for lines far too
+// long to be commands, which the parser then refuses).
+constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
 std::optional<std::string> readScript(const std::string& file, std::string* error) {
-    std::error_code failure;
-    if (std::filesystem::is_directory(file, failure)) {
-        *error = "it is a folder";
-        return std::nullopt;
+    engine::FileUtils::Read read = engine::FileUtils::readBounded(file, kMaxScriptBytes);
+    if (!read.bytes) {
+        *error = read.trouble;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        *error = "read error";
-        return std::nullopt;
-    }
-    return text;
+    return std::move(read.bytes);
 }
 
 } // namespace
