@@ -2,6 +2,7 @@
 
 #include "engine/base/StreamLogSink.h"
 #include "engine/files/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/DataFolderLock.h"
@@ -15,6 +16,8 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <system_error>
 
 namespace hosts {
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kCannotStart = 1;
+constexpr int kNotDurable = 3;
 constexpr const char* kUsage =
     "usage: tableau script FILE|- [--window WxH] [--resources DIR] [--data-dir DIR]";
 constexpr const char* kStandardInput = "-";
@@ -37,6 +41,20 @@ std::optional<std::string> readScript(const std::string& file, std::string* erro
         *error = read.trouble;
     }
     return std::move(read.bytes);
+}
+
+// A run whose values never reached the store's file (a full disk, a store that cannot be
+// written) has lost them at exit: it must not look like a run that kept them.
+bool durableAtExit(engine::SettingsStore& store, std::ostream& err) {
+    store.flush();
+    const std::set<std::string> keys = store.notDurableKeys();
+    if (keys.empty()) {
+        return true;
+    }
+    err << "tableau script: " << keys.size()
+        << (keys.size() == 1 ? " setting was" : " settings were")
+        << " never written to the data folder; status " << kNotDurable << '\n';
+    return false;
 }
 
 } // namespace
@@ -101,10 +119,9 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
         return kCannotStart;
     }
     addFields(session);
-    if (console) {
-        return runScriptConsole(session, &commands, in, out, err);
-    }
-    return ScriptRunner(session, out, err, &commands).run(script.steps);
+    const int status = console ? runScriptConsole(session, &commands, in, out, err)
+                               : ScriptRunner(session, out, err, &commands).run(script.steps);
+    return durableAtExit(session.store(), err) || status != 0 ? status : kNotDurable;
 }
 
 } // namespace hosts
