@@ -47,6 +47,9 @@ reliability: configure
 	./$(BUILD)/tests/reliability/store_kill_trials --trials 300 --damage 1 --max-delay-ms 80
 	./$(BUILD)/tests/reliability/game_kill_trials ./$(BUILD)/tableau $(BUILD)/resources . \
 	  $(BUILD)/game-kill-trials --every 1 --pairs 10 --jobs $(JOBS)
+	mkdir -p $(BUILD)/full-disk-trial
+	./tests/reliability/full-disk-trial.sh ./$(BUILD)/tableau $(BUILD)/resources . \
+	  $(BUILD)/full-disk-trial 4 || [ $$? = 77 ]
 
 # SOAK_DEALS deals (1000) played to the win in one process, built as for test-asan, whose
 # LeakSanitizer checks the whole run at exit (CTest plays three).

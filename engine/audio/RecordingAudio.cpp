@@ -1,5 +1,6 @@
 #include "engine/audio/RecordingAudio.h"
 
+#include "engine/audio/SoundFileCheck.h"
 #include "engine/audio/Volume.h"
 
 #include <filesystem>
@@ -66,10 +67,12 @@ void RecordingAudio::record(AudioEvent::Kind kind, const std::string& path, bool
 
 void RecordingAudio::preloadMusic(const std::string& path) {
     record(AudioEvent::Kind::PreloadMusic, path);
+    checkSoundFileOnce(path);
 }
 
 void RecordingAudio::playMusic(const std::string& path, bool loop) {
     record(AudioEvent::Kind::PlayMusic, path, loop);
+    checkSoundFileOnce(path);
     track_ = path;
     paused_ = false;
 }
@@ -97,10 +100,12 @@ void RecordingAudio::setMusicVolume(float volume) {
 
 void RecordingAudio::preloadEffect(const std::string& path) {
     record(AudioEvent::Kind::PreloadEffect, path);
+    checkSoundFileOnce(path);
 }
 
 void RecordingAudio::playEffect(const std::string& path) {
     record(AudioEvent::Kind::PlayEffect, path);
+    checkSoundFileOnce(path);
 }
 
 void RecordingAudio::setEffectsVolume(float volume) {

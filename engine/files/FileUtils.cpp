@@ -1,10 +1,12 @@
 #include "engine/files/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/PropertyList.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -37,47 +39,50 @@ std::string FileUtils::fullPathForName(const std::string& name) {
     return (resourceDir() / path).string();
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& path) {
+FileUtils::Read FileUtils::readBounded(const std::string& path, std::size_t maxBytes) {
+    Read read;
     std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) {
-        return std::nullopt;
+    if (path.empty()) {
+        read.trouble = "no file name";
+        return read;
     }
+    if (std::filesystem::is_directory(path, error)) {
+        read.trouble = "it is a folder";
+        return read;
+    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text;
-}
-
-std::optional<std::string> FileUtils::readFile(const std::string& path, std::size_t maxBytes) {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+        read.trouble = std::strerror(errno);
+        return read;
     }
     std::string text(maxBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
-        return std::nullopt;
+        read.trouble = "read error";
+        return read;
     }
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > maxBytes) {
+        read.tooLarge = true;
+        read.trouble = "it is larger than the " + std::to_string(maxBytes) + " bytes it may hold";
+        return read;
+    }
+    read.bytes = std::move(text);
+    return read;
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path, std::size_t maxBytes) {
+    Read read = readBounded(path, maxBytes);
+    if (read.tooLarge) {
         Log::warning("file ", path, " is larger than the ", maxBytes,
                      " bytes it may hold; not read");
-        return std::nullopt;
     }
-    return text;
+    return std::move(read.bytes);
 }
 
 std::map<std::string, std::string> FileUtils::readDictionary(const std::string& path) {
-    const auto text = readFile(path);
+    const auto text = readFile(path, fileLimits::kPropertyList);
     return text ? parsePropertyList(*text) : std::map<std::string, std::string>{};
 }
 

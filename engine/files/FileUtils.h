@@ -16,13 +16,20 @@ public:
     static const std::filesystem::path& resourceDirectory();
     // The full path of a resource name; names that are absolute paths stay as they are.
     static std::string fullPathForName(const std::string& name);
-    // The whole file, or nothing when it cannot be read.
-    static std::optional<std::string> readFile(const std::string& path);
-    // The same, refused (and said in the log) when it holds more than `maxBytes`: a file may be
-    // a link to an endless device, or far larger than anything its reader expects.
+    // A bounded read: the whole file, or why not. Never more than `maxBytes` + 1 bytes are
+    // read, so a link to an endless device or a huge file costs no more than its bound.
+    struct Read {
+        std::optional<std::string> bytes;
+        bool tooLarge = false; // the file holds more than maxBytes
+        std::string trouble;   // why there are no bytes, for the caller's log line
+    };
+    static Read readBounded(const std::string& path, std::size_t maxBytes);
+    // The whole file, or nothing when it cannot be read or holds more than `maxBytes` (that
+    // refusal alone is said in the log, in one line; a missing file is the caller's to tell).
+    // Every reader names its bound (engine/files/FileLimits.h).
     static std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
     // The top dictionary of an XML property list, its string values by key; empty when the
-    // file is missing or malformed.
+    // file is missing, malformed or larger than fileLimits::kPropertyList.
     static std::map<std::string, std::string> readDictionary(const std::string& path);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/AtlasIndex.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/FileUtils.h"
 
 #include <filesystem>
@@ -43,7 +44,7 @@ bool plainName(const std::string& name) {
 } // namespace
 
 AtlasIndex::AtlasIndex(const std::string& path, std::string (*keyOf)(const std::string&)) {
-    std::optional<std::string> text = FileUtils::readFile(path);
+    std::optional<std::string> text = FileUtils::readFile(path, fileLimits::kAtlasIndex);
     if (!text) {
         return;
     }

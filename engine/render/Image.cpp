@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/FileUtils.h"
 
 #include <stb_image.h>
@@ -96,7 +97,7 @@ std::optional<Image> decodeImage(const void* bytes, std::size_t size) {
 }
 
 std::optional<Image> decodeImageFile(const std::string& path) {
-    std::optional<std::string> bytes = FileUtils::readFile(path);
+    std::optional<std::string> bytes = FileUtils::readFile(path, fileLimits::kPictureFile);
     return bytes ? decodeImage(bytes->data(), bytes->size()) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -117,9 +118,10 @@ RefPtr<Texture> TextureCache::load(const Source& source, const std::string& name
 
 RefPtr<Texture> TextureCache::decodeFile(const Source& source, const std::string& name) {
     const std::string& path = source.path;
-    std::optional<std::string> bytes = FileUtils::readFile(path);
+    FileUtils::Read read = FileUtils::readBounded(path, fileLimits::kPictureFile);
+    const std::optional<std::string>& bytes = read.bytes;
     if (!bytes) {
-        Log::warning("texture ", name, " not loaded: cannot read ", path);
+        Log::warning("texture ", name, " not loaded: cannot read ", path, " (", read.trouble, ")");
         return nullptr;
     }
     std::optional<Image> image = decodeImage(bytes->data(), bytes->size());

@@ -48,6 +48,32 @@ void removeStoreFile(const std::filesystem::path& file) {
     }
 }
 
+bool removeEmptyStoreFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) != 0 || error) {
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const auto log = withSuffix(file, suffix);
+        if (std::filesystem::exists(log, error) && std::filesystem::file_size(log, error) != 0) {
+            return false;
+        }
+    }
+    removeStoreFile(file);
+    return true;
+}
+
+void removeEmptyLog(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto log = withSuffix(file, "-wal");
+    if (std::filesystem::is_regular_file(log, error) && std::filesystem::file_size(log, error) == 0 &&
+        !error) {
+        std::filesystem::remove(log, error);
+        std::filesystem::remove(withSuffix(file, "-shm"), error);
+    }
+}
+
 bool setAside(const std::filesystem::path& file) {
     std::error_code error;
     for (int n = 1; n < 1000; ++n) {

@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsFile.h"
 
+#include "engine/storage/SetAside.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -109,6 +111,8 @@ int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 SettingsFile::Opened SettingsFile::open(const std::filesystem::path& path) {
     Opened opened;
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -127,6 +131,11 @@ SettingsFile::Opened SettingsFile::open(const std::filesystem::path& path) {
     }
     if (opened.state == State::Sound) {
         opened.file = std::move(file);
+    } else if (!existed) {
+        // Made by this open and never written (a full disk): not left behind as an empty file
+        // that would look like a store.
+        file.reset();
+        removeEmptyStoreFile(path);
     }
     return opened;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -39,6 +40,11 @@ public:
     // the two calls. commitBatch answers as flush does.
     virtual void beginBatch() = 0;
     virtual bool commitBatch() = 0;
+
+    // Durability as it stands, without writing: the keys set whose values are in memory only
+    // (a full disk, a file that cannot be written, an open batch), empty when every value set
+    // is in the file. A store that lives in memory by design (no file named) has none.
+    virtual std::set<std::string> notDurableKeys() const = 0;
 };
 
 } // namespace engine

@@ -16,6 +16,21 @@ namespace {
 // in one run, the values stay in memory.
 constexpr int kMaxReplacements = 3;
 
+// The keys as a log line names them: the first few, and how many more.
+std::string keyList(const std::set<std::string>& keys) {
+    constexpr std::size_t kNamed = 4;
+    std::string text = std::to_string(keys.size()) + (keys.size() == 1 ? " value (" : " values (");
+    std::size_t named = 0;
+    for (const std::string& key : keys) {
+        if (named == kNamed) {
+            text += ", and " + std::to_string(keys.size() - kNamed) + " more";
+            break;
+        }
+        text += (named++ ? ", " : "") + key;
+    }
+    return text + ")";
+}
+
 StoredValue integerValue(StoredValue::Kind kind, long long number) {
     StoredValue value;
     value.kind = static_cast<long long>(kind);
@@ -37,6 +52,20 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::filesy
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path) : path_(std::move(path)) {}
 
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (file_ && unsaved_) {
+        saveAgain(false);
+    }
+    if (unsaved_ && !path_.empty()) {
+        Log::error("settings store: at exit, ", keyList(unsavedKeys_), " never reached ", path_,
+                   "; this run's changes to them are lost");
+    }
+    file_.reset();
+    if (!path_.empty() && !removeEmptyStoreFile(path_)) {
+        removeEmptyLog(path_);
+    }
+}
+
 void SqliteSettingsStore::attach() {
     std::error_code error;
     if (path_.has_parent_path()) {
@@ -46,6 +75,9 @@ void SqliteSettingsStore::attach() {
     auto opened = SettingsFile::open(path_);
     values_ = std::move(opened.values);
     if (!newest.empty()) {
+        for (const auto& entry : newest) {
+            unsavedKeys_.insert(entry.first);
+        }
         newest.merge(values_);
         values_ = std::move(newest);
         unsaved_ = true;
@@ -136,6 +168,7 @@ void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
                  "); set aside, a fresh file holds the ", values_.size(), " values");
     file_ = std::move(opened.file);
     unsaved_ = false;
+    unsavedKeys_.clear();
 }
 
 bool SqliteSettingsStore::fillFreshFile(std::string& trouble) {
@@ -163,42 +196,60 @@ void SqliteSettingsStore::write(const std::string& key, StoredValue value) {
         return;
     }
     if (!file_) {
+        heldInMemory({key});
         return;
     }
     if (unsaved_) {
+        unsavedKeys_.insert(key);
         saveAgain();
         return;
     }
     const int rc = file_->upsert(key, held);
     if (rc != SQLITE_OK) {
+        unsavedKeys_.insert(key);
         failed(rc, "\"" + key + "\"");
     }
 }
 
-void SqliteSettingsStore::saveAgain() {
+// With no file to write, every change is said: the values stay in memory only.
+void SqliteSettingsStore::heldInMemory(const std::set<std::string>& keys) {
+    if (path_.empty()) {
+        return; // a store in memory by design
+    }
+    unsaved_ = true;
+    unsavedKeys_.insert(keys.begin(), keys.end());
+    Log::warning("settings store: not durable: ", path_, " cannot be written, so ",
+                 keyList(unsavedKeys_), " live in memory only");
+}
+
+void SqliteSettingsStore::saveAgain(bool sayFailure) {
     const int rc = file_->writeAll(values_);
     if (rc != SQLITE_OK) {
-        failed(rc, "the values held in memory");
+        failed(rc, "the values held in memory", sayFailure);
         return;
     }
     if (unsaved_) {
         Log::info("settings store: every value is in ", path_, " again");
     }
     unsaved_ = false;
+    unsavedKeys_.clear();
 }
 
-// The first failure of a run of them is logged; the values stay in memory meanwhile.
-void SqliteSettingsStore::failed(int code, const std::string& what) {
+// Every failed change is logged, until the values are durable again; they stay in memory
+// meanwhile.
+void SqliteSettingsStore::failed(int code, const std::string& what, bool say) {
     const std::string message = file_->lastError();
     if (file_->damaged(code)) {
         replaceDamagedFile(message);
         return;
     }
-    if (!unsaved_) {
-        Log::warning("settings store: could not save ", what, " to ", path_, " (", message,
-                     "); kept in memory and written again at the next change");
-    }
     unsaved_ = true;
+    if (!say) {
+        return;
+    }
+    Log::warning("settings store: could not save ", what, " to ", path_, " (", message,
+                 "); not durable: ", keyList(unsavedKeys_),
+                 " kept in memory and written again at the next change");
 }
 
 bool SqliteSettingsStore::flush() {
@@ -206,7 +257,7 @@ bool SqliteSettingsStore::flush() {
         return false;
     }
     if (file_ && unsaved_) {
-        saveAgain();
+        saveAgain(false); // the change that failed has said so
     }
     if (!file_ || unsaved_) {
         return false;
@@ -236,14 +287,30 @@ bool SqliteSettingsStore::commitBatch() {
     for (const std::string& key : batched_) {
         batch.emplace(key, values_.at(key));
     }
+    const std::set<std::string> keys = std::move(batched_);
     batched_.clear();
-    if (file_ && !unsaved_ && !batch.empty()) {
+    if (batch.empty()) {
+        return flush();
+    }
+    if (!file_) {
+        heldInMemory(keys);
+    } else if (unsaved_) {
+        unsavedKeys_.insert(keys.begin(), keys.end());
+        saveAgain(); // all of them, this change with the rest
+    } else {
         const int rc = file_->writeAll(batch);
         if (rc != SQLITE_OK) {
+            unsavedKeys_.insert(keys.begin(), keys.end());
             failed(rc, std::to_string(batch.size()) + " values of one change");
         }
     }
     return flush();
+}
+
+std::set<std::string> SqliteSettingsStore::notDurableKeys() const {
+    std::set<std::string> keys = unsavedKeys_;
+    keys.insert(batched_.begin(), batched_.end());
+    return keys;
 }
 
 std::optional<long long> SqliteSettingsStore::findInteger(const std::string& key,

@@ -1,10 +1,13 @@
 #include "engine/text/BitmapFont.h"
 
+#include "engine/base/Log.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 #include <filesystem>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -14,6 +17,19 @@ namespace {
 std::map<std::string, RefPtr<BitmapFont>>& fonts() {
     static std::map<std::string, RefPtr<BitmapFont>> loaded;
     return loaded;
+}
+
+// The fonts found unusable in this run, each said once in the log however many labels ask for
+// it (a purge does not forget them: the file is no better for it).
+std::set<std::string>& refusedFonts() {
+    static std::set<std::string> refused;
+    return refused;
+}
+
+void refuse(const std::string& path, const std::string& why) {
+    if (refusedFonts().insert(path).second) {
+        Log::warning("font refused: ", path, ": ", why, "; its labels stay empty");
+    }
 }
 
 void registerPurgeHandler() {
@@ -41,9 +57,15 @@ RefPtr<BitmapFont> BitmapFont::load(const std::string& fntName) {
     if (found != fonts().end()) {
         return found->second;
     }
-    std::optional<std::string> text = FileUtils::readFile(path);
-    std::optional<BitmapFontData> data = text ? parseBitmapFont(*text) : std::nullopt;
+    FileUtils::Read read = FileUtils::readBounded(path, fileLimits::kBitmapFont);
+    if (!read.bytes) {
+        refuse(path, read.trouble);
+        return nullptr;
+    }
+    std::string trouble;
+    std::optional<BitmapFontData> data = parseBitmapFont(*read.bytes, &trouble);
     if (!data) {
+        refuse(path, trouble.empty() ? "not a bitmap font" : trouble);
         return nullptr;
     }
     // Absolute (as the pack's file is), so the texture cache does not put the resource

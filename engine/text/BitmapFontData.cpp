@@ -65,7 +65,7 @@ Line splitLine(std::string_view s) {
 }
 
 // An integer value of the line, within limits; nothing when missing or not a number.
-std::optional<int> number(const Line& line, std::string_view key,
+std::optional<int> numberOf(const Line& line, std::string_view key,
                           int min = std::numeric_limits<int>::min(),
                           int max = std::numeric_limits<int>::max()) {
     auto found = line.values.find(key);
@@ -86,8 +86,8 @@ constexpr int kMaxPixels = 1 << 15;
 constexpr int kMaxPages = 256;
 
 bool readCommon(const Line& line, BitmapFontData& font) {
-    auto lineHeight = number(line, "lineHeight", 1, kMaxPixels);
-    auto base = number(line, "base", -kMaxPixels, kMaxPixels);
+    auto lineHeight = numberOf(line, "lineHeight", 1, kMaxPixels);
+    auto base = numberOf(line, "base", -kMaxPixels, kMaxPixels);
     if (!lineHeight || !base) {
         return false;
     }
@@ -103,15 +103,15 @@ bool isPlainFileName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool readPage(const Line& line, BitmapFontData& font) {
-    auto id = number(line, "id", 0, kMaxPages - 1);
+bool readPage(const Line& line, BitmapFontData& font, std::string& why) {
+    auto id = numberOf(line, "id", 0, kMaxPages - 1);
     auto file = line.values.find("file");
     if (!id || file == line.values.end() || file->second.empty()) {
         return false;
     }
     if (!isPlainFileName(file->second)) {
-        Log::warning("font refused: page \"", file->second,
-                     "\" is not a file name in the font's own folder");
+        why = "page \"" + std::string(file->second) +
+              "\" is not a file name in the font's own folder";
         return false;
     }
     if (font.pages.size() <= static_cast<std::size_t>(*id)) {
@@ -122,15 +122,15 @@ bool readPage(const Line& line, BitmapFontData& font) {
 }
 
 bool readChar(const Line& line, BitmapFontData& font) {
-    auto id = number(line, "id", 0);
-    auto x = number(line, "x", 0, kMaxPixels);
-    auto y = number(line, "y", 0, kMaxPixels);
-    auto w = number(line, "width", 0, kMaxPixels);
-    auto h = number(line, "height", 0, kMaxPixels);
-    auto xOffset = number(line, "xoffset", -kMaxPixels, kMaxPixels);
-    auto yOffset = number(line, "yoffset", -kMaxPixels, kMaxPixels);
-    auto xAdvance = number(line, "xadvance", -kMaxPixels, kMaxPixels);
-    auto page = line.values.contains("page") ? number(line, "page", 0, kMaxPages - 1)
+    auto id = numberOf(line, "id", 0);
+    auto x = numberOf(line, "x", 0, kMaxPixels);
+    auto y = numberOf(line, "y", 0, kMaxPixels);
+    auto w = numberOf(line, "width", 0, kMaxPixels);
+    auto h = numberOf(line, "height", 0, kMaxPixels);
+    auto xOffset = numberOf(line, "xoffset", -kMaxPixels, kMaxPixels);
+    auto yOffset = numberOf(line, "yoffset", -kMaxPixels, kMaxPixels);
+    auto xAdvance = numberOf(line, "xadvance", -kMaxPixels, kMaxPixels);
+    auto page = line.values.contains("page") ? numberOf(line, "page", 0, kMaxPages - 1)
                                              : std::optional<int>(0);
     if (!id || !x || !y || !w || !h || !xOffset || !yOffset || !xAdvance || !page) {
         return false;
@@ -142,9 +142,9 @@ bool readChar(const Line& line, BitmapFontData& font) {
 }
 
 bool readKerning(const Line& line, BitmapFontData& font) {
-    auto first = number(line, "first", 0);
-    auto second = number(line, "second", 0);
-    auto amount = number(line, "amount", -kMaxPixels, kMaxPixels);
+    auto first = numberOf(line, "first", 0);
+    auto second = numberOf(line, "second", 0);
+    auto amount = numberOf(line, "amount", -kMaxPixels, kMaxPixels);
     if (!first || !second || !amount) {
         return false;
     }
@@ -176,31 +176,63 @@ int BitmapFontData::kerningBetween(int first, int second) const {
     return found != kerning.end() ? found->second : 0;
 }
 
-std::optional<BitmapFontData> parseBitmapFont(std::string_view text) {
+std::optional<BitmapFontData> parseBitmapFont(std::string_view text, std::string* trouble) {
+    auto refuse = [trouble](std::string why) -> std::optional<BitmapFontData> {
+        if (trouble != nullptr) {
+            *trouble = std::move(why);
+        }
+        return std::nullopt;
+    };
     BitmapFontData font;
     bool haveCommon = false;
-    while (!text.empty()) {
+    std::optional<int> announcedChars, announcedKernings;
+    int charLines = 0, kerningLines = 0;
+    for (int number = 1; !text.empty(); ++number) {
         std::size_t end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         Line line = splitLine(raw);
         bool ok = true;
+        std::string why;
         if (line.kind == "common") {
             ok = readCommon(line, font);
             haveCommon = haveCommon || ok;
         } else if (line.kind == "page") {
-            ok = readPage(line, font);
+            ok = readPage(line, font, why);
         } else if (line.kind == "char") {
             ok = readChar(line, font);
+            ++charLines;
         } else if (line.kind == "kerning") {
             ok = readKerning(line, font);
+            ++kerningLines;
+        } else if (line.kind == "chars") {
+            announcedChars = numberOf(line, "count", 0);
+            ok = announcedChars.has_value();
+        } else if (line.kind == "kernings") {
+            announcedKernings = numberOf(line, "count", 0);
+            ok = announcedKernings.has_value();
+        }
+        if (!ok && !why.empty()) {
+            return refuse(std::move(why));
         }
         if (!ok) {
-            return std::nullopt;
+            return refuse("line " + std::to_string(number) + " (" + std::string(line.kind) +
+                          ") does not parse");
         }
     }
-    if (!haveCommon || !pagesAreComplete(font)) {
-        return std::nullopt;
+    if (!haveCommon) {
+        return refuse("no common line");
+    }
+    if (!pagesAreComplete(font)) {
+        return refuse("a page is missing");
+    }
+    if (announcedChars && *announcedChars != charLines) {
+        return refuse(std::to_string(charLines) + " of the " + std::to_string(*announcedChars) +
+                      " characters it announces (cut short?)");
+    }
+    if (announcedKernings && *announcedKernings != kerningLines) {
+        return refuse(std::to_string(kerningLines) + " of the " +
+                      std::to_string(*announcedKernings) + " kernings it announces (cut short?)");
     }
     return font;
 }

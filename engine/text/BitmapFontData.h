@@ -32,8 +32,11 @@ struct BitmapFontData {
 };
 
 // Nothing when the text is not a usable font: a missing or malformed "common" line, no page,
-// a page or char line that does not parse, or a char on a page that does not exist. Unknown
-// line kinds and keys are ignored; "kerning" lines are optional.
-std::optional<BitmapFontData> parseBitmapFont(std::string_view text);
+// a page or char line that does not parse, a char on a page that does not exist, or fewer (or
+// more) char or kerning lines than a "chars count=" or "kernings count=" line announces (a file
+// cut short). Unknown line kinds and keys are ignored; "kerning" lines are optional.
+// `trouble`, when given, receives why the text was refused, for the log.
+std::optional<BitmapFontData> parseBitmapFont(std::string_view text,
+                                              std::string* trouble = nullptr);
 
 } // namespace engine

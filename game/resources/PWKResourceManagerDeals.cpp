@@ -4,10 +4,13 @@
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/StoreKeys.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 // The easy list is meant to hold at least this many deals; an index past a shorter list
@@ -15,9 +18,54 @@ namespace {
 constexpr long easyListLength = 122;
 constexpr int fallbackEasyDeal = 2;
 constexpr int highestDeal = 1000000;
+// 121 numbers of at most seven digits, about 0.8 KB; a larger file is not the list.
+constexpr std::size_t maxEasyListBytes = std::size_t{16} << 10;
+constexpr const char* easyListName = "PlayEasyNumList";
 
 bool isDeal(int number) {
     return number >= 1 && number <= highestDeal;
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Why the list is not a list of deal numbers, or nothing when it is: every entry between the
+// commas is a deal number, white space around it allowed.
+std::string easyListTrouble(std::string_view text) {
+    int entry = 1;
+    for (std::size_t start = 0;; ++entry) {
+        std::size_t comma = text.find(',', start);
+        std::string_view piece = text.substr(start, comma == std::string_view::npos
+                                                        ? std::string_view::npos
+                                                        : comma - start);
+        while (!piece.empty() && isSpace(piece.front())) {
+            piece.remove_prefix(1);
+        }
+        while (!piece.empty() && isSpace(piece.back())) {
+            piece.remove_suffix(1);
+        }
+        bool digits = !piece.empty() && piece.size() <= 7 &&
+                      piece.find_first_not_of("0123456789") == std::string_view::npos;
+        if (!digits || !isDeal(std::stoi(std::string(piece)))) {
+            std::string shown(piece.substr(0, 12));
+            return "entry " + std::to_string(entry) + " \"" + shown +
+                   (piece.size() > shown.size() ? "\u2026" : "") + "\" is not a deal number";
+        }
+        if (comma == std::string_view::npos) {
+            return {};
+        }
+        start = comma + 1;
+    }
+}
+
+// Said once for each kind of damage (the list is read again at every draw).
+void reportEasyList(const std::string& trouble) {
+    static std::string reported;
+    if (!trouble.empty() && std::exchange(reported, trouble) != trouble) {
+        engine::Log::warning(easyListName, " is damaged (", trouble,
+                             "); deal 2 is dealt where it falls short");
+    }
 }
 } // namespace
 
@@ -42,7 +90,10 @@ int PWKResourceManager::getRandomPlay() {
 }
 
 int PWKResourceManager::getRandomEasyPlay() {
-    auto text = engine::FileUtils::readFile(engine::FileUtils::fullPathForName("PlayEasyNumList"));
+    engine::FileUtils::Read read = engine::FileUtils::readBounded(
+        engine::FileUtils::fullPathForName(easyListName), maxEasyListBytes);
+    const std::optional<std::string>& text = read.bytes;
+    reportEasyList(!text ? read.trouble : text->empty() ? "it is empty" : easyListTrouble(*text));
     if (!text || text->empty()) {
         return fallbackEasyDeal;
     }

@@ -4,10 +4,12 @@
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/StoreKeys.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -190,6 +192,15 @@ std::optional<std::string> PWKResourceManager::loadLastGame() {
     std::string text =
         store() ? store()->getString(std::string(storeKeys::gameData), "0") : std::string("0");
     if (text == "0") {
+        return std::nullopt;
+    }
+    if (text.size() > storeKeys::maxGameDataBytes) {
+        // Asked for by several screens: said once for each text refused.
+        static std::size_t reported = 0;
+        if (std::exchange(reported, text.size()) != text.size()) {
+            engine::Log::warning("saved game refused: its ", text.size(), " bytes are more than the ",
+                                 storeKeys::maxGameDataBytes, " a saved game may hold");
+        }
         return std::nullopt;
     }
     return text;

@@ -3,6 +3,7 @@
 #include "engine/storage/ValueKind.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The keys under which the game keeps its records and preferences in the settings store.
@@ -12,6 +13,10 @@ inline constexpr std::string_view scoresBestTime = "game_scores_best_time";
 inline constexpr std::string_view scoresLeastMove = "game_scores_least_move";
 inline constexpr std::string_view scoresPlayCount = "game_scores_play_count";
 inline constexpr std::string_view gameData = "game_data";
+// A saved game is one table text (about 500 bytes) for each move of its history; a longer text
+// is not one the game wrote (it is refused and said in the log, and no game is continued).
+// 16 MB holds some 30,000 moves; a deal takes a hundred or so.
+inline constexpr std::size_t maxGameDataBytes = std::size_t{16} << 20;
 inline constexpr std::string_view currentPlayNum = "game_current_play_num";
 inline constexpr std::string_view currentBgTheme = "game_current_bg_theme";
 inline constexpr std::string_view isClickedRate = "is_clicked_rate";

@@ -13,6 +13,9 @@
 #include "hosts/script/SettingsDump.h"
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,12 @@ void addSettings(hosts::ScriptSession& session) {
     }
     session.dump().add("settings",
                        [&session, keys] { return hosts::settingsDump(session.store(), keys); });
+    // The keys of `settings` (or any other the store holds) whose values are in memory only:
+    // empty while every value is durably in the store's file.
+    session.dump().add("settingsNotDurable", [&session] {
+        const std::set<std::string> keys = session.store().notDurableKeys();
+        return Json(std::vector<std::string>(keys.begin(), keys.end()));
+    });
 }
 
 void addScreenFields(hosts::ScriptSession& session) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -71,72 +72,96 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-std::string summaryLine(const DealRange& range, const Totals& totals, double seconds) {
-    return std::to_string(range.count()) + " deals: " + std::to_string(totals.counts[0]) +
-           " solved, " + std::to_string(totals.counts[1]) + " unsolvable, " +
-           std::to_string(totals.counts[2]) + " unknown in " + fixed(seconds, 1) +
-           " s; slowest deal " + std::to_string(totals.slowestDeal) + " (" +
+std::string summaryLine(const DealRange& range, const Totals& totals, double seconds,
+                        std::int64_t done) {
+    std::string line = done == range.count()
+                           ? std::to_string(range.count()) + " deals: "
+                           : std::to_string(done) + " of " + std::to_string(range.count()) +
+                                 " deals (stopped): ";
+    line += std::to_string(totals.counts[0]) + " solved, " + std::to_string(totals.counts[1]) +
+            " unsolvable, " + std::to_string(totals.counts[2]) + " unknown in " +
+            fixed(seconds, 1) + " s";
+    if (done == 0) {
+        return line;
+    }
+    return line + "; slowest deal " + std::to_string(totals.slowestDeal) + " (" +
            fixed(totals.slowestSeconds, 3) + " s); most memory of one search " +
            fixed(static_cast<double>(totals.mostBytes) / 1e6, 1) + " MB";
 }
 
-// The deals handed out and the answers waiting to be printed in order.
+// The deals handed out and the answers waiting to be printed in order. Once stopped, the end
+// is the first deal not handed out: the deals under way are still waited for and printed.
 class Handout {
 public:
-    explicit Handout(const DealRange& range)
-        : next_(range.first), printed_(range.first), end_(std::int64_t{range.last} + 1) {}
+    Handout(const DealRange& range, const std::atomic<bool>* stop)
+        : next_(range.first), printed_(range.first), end_(std::int64_t{range.last} + 1),
+          stop_(stop) {}
 
-    // The next deal to solve, or end when none is left.
-    std::int64_t take() {
+    // The next deal to solve, or none when none is left (or the run is stopped).
+    std::optional<std::int64_t> take() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return next_ - printed_ < window; });
-        return next_ < end_ ? next_++ : end_;
+        changed_.wait(lock, [&] { return next_ - printed_ < window || stopped(); });
+        if (stopped()) {
+            end_ = std::min(end_, next_);
+            changed_.notify_all();
+        }
+        return next_ < end_ ? std::optional<std::int64_t>(next_++) : std::nullopt;
     }
     void give(std::int64_t deal, Answer answer) {
         std::lock_guard lock(mutex_);
         waiting_.emplace(deal, std::move(answer));
         changed_.notify_all();
     }
-    // Waits for the next deal's answer; false when all are printed.
+    // Waits for the next deal's answer; false when all are printed. A stop (which no one
+    // notifies, a signal handler cannot) is seen within a tick.
     bool nextInOrder(Answer& answer) {
         std::unique_lock lock(mutex_);
-        if (printed_ == end_) {
-            return false;
+        while (true) {
+            if (stopped()) {
+                end_ = std::min(end_, next_);
+            }
+            if (printed_ == end_) {
+                return false;
+            }
+            auto found = waiting_.find(printed_);
+            if (found != waiting_.end()) {
+                answer = std::move(found->second);
+                waiting_.erase(found);
+                ++printed_;
+                changed_.notify_all();
+                return true;
+            }
+            changed_.wait_for(lock, std::chrono::milliseconds(50));
         }
-        changed_.wait(lock, [&] { return waiting_.count(printed_) != 0; });
-        auto found = waiting_.find(printed_);
-        answer = std::move(found->second);
-        waiting_.erase(found);
-        ++printed_;
-        changed_.notify_all();
-        return true;
     }
 
 private:
+    bool stopped() const { return stop_ != nullptr && stop_->load(); }
+
     std::mutex mutex_;
     std::condition_variable changed_;
     std::int64_t next_;
     std::int64_t printed_;
     std::int64_t end_;
+    const std::atomic<bool>* stop_;
     std::map<std::int64_t, Answer> waiting_;
 };
 
 } // namespace
 
-void RangeSolver::run(std::ostream& out, ProgressBar* progress, bool clearBeforeLines) {
+bool RangeSolver::run(std::ostream& out, ProgressBar* progress, bool clearBeforeLines) {
     const Clock::time_point began = Clock::now();
-    Handout board(options_.range);
-    const std::int64_t end = std::int64_t{options_.range.last} + 1;
+    Handout board(options_.range, options_.stop);
     std::vector<std::jthread> workers;
     for (int i = 0; i < options_.jobs; ++i) {
         workers.emplace_back([&] {
-            for (std::int64_t deal = board.take(); deal != end; deal = board.take()) {
+            for (std::optional<std::int64_t> deal = board.take(); deal; deal = board.take()) {
                 const Clock::time_point start = Clock::now();
-                const solver::Solution solution =
-                    solver::solve(solver::Board::fromDeal(static_cast<int>(deal)), options_.limits);
+                const solver::Solution solution = solver::solve(
+                    solver::Board::fromDeal(static_cast<int>(*deal)), options_.limits);
                 const std::chrono::duration<double> spent = Clock::now() - start;
-                board.give(deal, {solution.status, answerLine(deal, solution, options_.moves),
-                                  spent.count(), solution.bytes});
+                board.give(*deal, {solution.status, answerLine(*deal, solution, options_.moves),
+                                   spent.count(), solution.bytes});
             }
         });
     }
@@ -158,5 +183,6 @@ void RangeSolver::run(std::ostream& out, ProgressBar* progress, bool clearBefore
         progress->clear();
     }
     const std::chrono::duration<double> seconds = Clock::now() - began;
-    out << summaryLine(options_.range, totals, seconds.count()) << std::endl;
+    out << summaryLine(options_.range, totals, seconds.count(), done) << std::endl;
+    return done == options_.range.count();
 }

@@ -3,6 +3,8 @@
 //                                         "unsolvable", or "unknown" when a limit ran out
 //   solve A-B [--jobs J] [--moves] [--max-seconds S]
 //                                         every deal of the range, one line each, and a summary
+//                                         (SIGINT or SIGTERM: the deals under way finish, what
+//                                         was done is printed and summed up, status 128 + signal)
 //   solve --layout TEXT [--max-seconds S] the same as for one deal, from a table as the play
 //                                         screen writes it
 // Anything else gets one line on standard error and status 2.
@@ -15,9 +17,12 @@
 #include "tools/solver/Solver.h"
 #include "tools/solver/TableText.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -117,6 +122,25 @@ void printSolution(const solver::Solution& solution) {
     }
 }
 
+std::atomic<bool> rangeStopped{false};
+volatile sig_atomic_t stoppingSignal = 0;
+
+// Only sets the flag; the handler goes after the first signal (SA_RESETHAND), so a second one
+// ends the program at once.
+void stopRange(int signal) {
+    stoppingSignal = signal;
+    rangeStopped.store(true);
+}
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = &stopRange;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
 int solveRange(const SolveArgs& args, const solver::Limits& limits) {
     RangeOptions options;
     options.range = *args.range;
@@ -128,7 +152,17 @@ int solveRange(const SolveArgs& args, const solver::Limits& limits) {
     if (::isatty(STDERR_FILENO)) {
         progress.emplace(std::cerr, options.range.count());
     }
-    RangeSolver(options).run(std::cout, progress ? &*progress : nullptr, ::isatty(STDOUT_FILENO));
+    static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+    options.stop = &rangeStopped;
+    catchStopSignals();
+    const bool whole =
+        RangeSolver(options).run(std::cout, progress ? &*progress : nullptr, ::isatty(STDOUT_FILENO));
+    if (!whole) {
+        const int signal = stoppingSignal;
+        std::cerr << "tableau solve: stopped by " << (signal == SIGTERM ? "SIGTERM" : "SIGINT")
+                  << "; the deals answered are printed above\n";
+        return 128 + signal;
+    }
     return 0;
 }
 

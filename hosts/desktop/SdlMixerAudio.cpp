@@ -1,6 +1,8 @@
 #include "hosts/desktop/SdlMixerAudio.h"
 
+#include "engine/audio/SoundFileCheck.h"
 #include "engine/audio/Volume.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -50,16 +52,22 @@ struct SdlMixerAudio::Device {
 
     Mix_Music* loadMusic(const std::string& path) {
         auto [entry, added] = music.try_emplace(path);
-        if (added) {
+        if (added && engine::checkSoundFileOnce(path)) {
             entry->second.reset(Mix_LoadMUS(path.c_str()));
+            if (!entry->second) {
+                engine::Log::warning("sound ", path, " plays nothing: ", Mix_GetError());
+            }
         }
         return entry->second.get();
     }
 
     Mix_Chunk* loadEffect(const std::string& path) {
         auto [entry, added] = effects.try_emplace(path);
-        if (added) {
+        if (added && engine::checkSoundFileOnce(path)) {
             entry->second.reset(Mix_LoadWAV(path.c_str()));
+            if (!entry->second) {
+                engine::Log::warning("sound ", path, " plays nothing: ", Mix_GetError());
+            }
         }
         return entry->second.get();
     }

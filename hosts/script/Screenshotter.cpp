@@ -1,5 +1,7 @@
 #include "hosts/script/Screenshotter.h"
 
+#include "hosts/script/ScriptParser.h"
+
 #include "engine/scene/Director.h"
 
 #include <cmath>
@@ -33,7 +35,7 @@ bool Screenshotter::write(const engine::Director& director, const std::string& f
     director.drawScene(*canvas_);
     canvas_->endFrame();
     if (!context_->writePng(file)) {
-        *error = "cannot write " + file;
+        *error = "cannot write " + echoed(file, 200);
         return false;
     }
     return true;

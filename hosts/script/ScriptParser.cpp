@@ -210,7 +210,7 @@ private:
         const ScriptCommands::Command* command =
             commands_ ? commands_->find(words_.front()) : nullptr;
         if (!command) {
-            return "unknown command \"" + words_.front() + "\"";
+            return "unknown command \"" + echoed(words_.front()) + "\"";
         }
         std::string_view rest = raw_.substr(raw_.find(words_.front()) + words_.front().size());
         std::string error;
@@ -235,6 +235,17 @@ const char* touchName(Kind kind) {
 }
 
 } // namespace
+
+std::string echoed(std::string_view word, std::size_t limit) {
+    if (word.size() <= limit) {
+        return std::string(word);
+    }
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(word.substr(0, cut)) + "\u2026";
+}
 
 bool ScriptParser::fail(int line, std::string error) {
     errorLine_ = line;

@@ -3,6 +3,7 @@
 #include "hosts/script/ScriptCommands.h"
 #include "hosts/script/ScriptStep.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ namespace hosts {
 //   screenshot FILE
 //   dump | quit
 // and the program's own commands, when it passes them.
+// A word of the script as an error message quotes it: at most `limit` bytes (cut on a UTF-8
+// character boundary) and "…" after a cut, so that a 10 MB line is not echoed whole.
+inline constexpr std::size_t kEchoedWordBytes = 40;
+std::string echoed(std::string_view word, std::size_t limit = kEchoedWordBytes);
+
 struct ParsedScript {
     std::vector<ScriptStep> steps;
     // 0 when the whole script was understood; else the first line that was not and why.

@@ -1,6 +1,8 @@
 #include "hosts/script/ScriptProgram.h"
 
 #include "engine/base/StreamLogSink.h"
+#include "engine/files/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/files/TemporaryDirectory.h"
 #include "hosts/common/DataDirectory.h"
 #include "hosts/common/DataFolderLock.h"
@@ -12,12 +14,10 @@
 #include "hosts/script/ScriptRunner.h"
 #include "hosts/script/ScriptSession.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <system_error>
 
 namespace hosts {
@@ -26,27 +26,35 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kCannotStart = 1;
+constexpr int kNotDurable = 3;
 constexpr const char* kUsage =
     "usage: tableau script FILE|- [--window WxH] [--resources DIR] [--data-dir DIR]";
 constexpr const char* kStandardInput = "-";
 
+// Scripts are a few kilobytes; the bound leaves room for generated ones (and for lines far too
+// long to be commands, which the parser then refuses).
+constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
 std::optional<std::string> readScript(const std::string& file, std::string* error) {
-    std::error_code failure;
-    if (std::filesystem::is_directory(file, failure)) {
-        *error = "it is a folder";
-        return std::nullopt;
+    engine::FileUtils::Read read = engine::FileUtils::readBounded(file, kMaxScriptBytes);
+    if (!read.bytes) {
+        *error = read.trouble;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *error = std::strerror(errno);
-        return std::nullopt;
+    return std::move(read.bytes);
+}
+
+// A run whose values never reached the store's file (a full disk, a store that cannot be
+// written) has lost them at exit: it must not look like a run that kept them.
+bool durableAtExit(engine::SettingsStore& store, std::ostream& err) {
+    store.flush();
+    const std::set<std::string> keys = store.notDurableKeys();
+    if (keys.empty()) {
+        return true;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        *error = "read error";
-        return std::nullopt;
-    }
-    return text;
+    err << "tableau script: " << keys.size()
+        << (keys.size() == 1 ? " setting was" : " settings were")
+        << " never written to the data folder; status " << kNotDurable << '\n';
+    return false;
 }
 
 } // namespace
@@ -111,10 +119,9 @@ int runScriptProgram(const std::vector<std::string>& args, const HostedProgram& 
         return kCannotStart;
     }
     addFields(session);
-    if (console) {
-        return runScriptConsole(session, &commands, in, out, err);
-    }
-    return ScriptRunner(session, out, err, &commands).run(script.steps);
+    const int status = console ? runScriptConsole(session, &commands, in, out, err)
+                               : ScriptRunner(session, out, err, &commands).run(script.steps);
+    return durableAtExit(session.store(), err) || status != 0 ? status : kNotDurable;
 }
 
 } // namespace hosts

@@ -1,3 +1,4 @@
+#include "engine/base/LogRecorder.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
 
@@ -39,11 +40,40 @@ TEST_F(FileUtilsTest, ReadFileGivesEveryByteOrNothing) {
     const std::string bytes("12,7,\0\xff\r\n", 8);
     writeFile(dir / "PlayEasyNumList", bytes);
     writeFile(dir / "empty", "");
-    EXPECT_EQ(FileUtils::readFile(FileUtils::fullPathForName("PlayEasyNumList")), bytes);
-    EXPECT_EQ(FileUtils::readFile((dir / "empty").string()), "");
-    EXPECT_EQ(FileUtils::readFile((dir / "missing").string()), std::nullopt);
-    EXPECT_EQ(FileUtils::readFile(dir.path().string()), std::nullopt);
-    EXPECT_EQ(FileUtils::readFile(""), std::nullopt);
+    EXPECT_EQ(FileUtils::readFile(FileUtils::fullPathForName("PlayEasyNumList"), 8), bytes);
+    EXPECT_EQ(FileUtils::readFile((dir / "empty").string(), 8), "");
+    EXPECT_EQ(FileUtils::readFile((dir / "missing").string(), 8), std::nullopt);
+    EXPECT_EQ(FileUtils::readFile(dir.path().string(), 8), std::nullopt);
+    EXPECT_EQ(FileUtils::readFile("", 8), std::nullopt);
+}
+
+// Why a bounded read gave nothing, for the reader's own log line; only a file over its bound
+// is said by readFile itself, in one line.
+TEST_F(FileUtilsTest, ABoundedReadSaysWhyItGaveNothing) {
+    writeFile(dir / "nine", "123456789");
+    struct Case {
+        std::string path;
+        std::size_t maxBytes;
+        bool read;
+        const char* trouble;
+    };
+    const Case cases[] = {
+        {(dir / "nine").string(), 9, true, ""},
+        {(dir / "nine").string(), 8, false, "larger than the 8 bytes it may hold"},
+        {"/dev/zero", 1024, false, "larger than the 1024 bytes it may hold"},
+        {(dir / "missing").string(), 8, false, "No such file or directory"},
+        {dir.path().string(), 8, false, "it is a folder"},
+        {"", 8, false, "no file name"},
+    };
+    for (const Case& c : cases) {
+        engine::LogRecorder log;
+        FileUtils::Read read = FileUtils::readBounded(c.path, c.maxBytes);
+        EXPECT_EQ(read.bytes.has_value(), c.read) << c.path;
+        EXPECT_NE(read.trouble.find(c.trouble), std::string::npos) << c.path << ": " << read.trouble;
+        EXPECT_TRUE(log.lines().empty()) << c.path;
+        FileUtils::readFile(c.path, c.maxBytes);
+        EXPECT_EQ(log.lines().size(), read.tooLarge ? 1u : 0u) << c.path;
+    }
 }
 
 TEST_F(FileUtilsTest, ReadDictionaryFromFile) {

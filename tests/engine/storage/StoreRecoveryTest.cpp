@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
+#include <set>
 #include <fstream>
 #include <sys/resource.h>
 
@@ -255,6 +257,71 @@ TEST_F(StoreRecoveryTest, WriteThatCannotBeMadeDurableIsKeptAndWrittenLater) {
     EXPECT_EQ(store->getString("game_data", "lost"), saved);
     EXPECT_EQ(store->getInt("game_scores_won", 0), 18);
     EXPECT_EQ(store->getString(key(3), "lost"), value(3));
+}
+
+std::size_t linesSaying(const LogRecorder& log, const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        log.lines().begin(), log.lines().end(),
+        [&](const auto& line) { return line.message.find(text) != std::string::npos; }));
+}
+
+// Until the values are durable again, every change that fails says so, the store tells which
+// keys are in memory only, and the end of the run says what is lost.
+TEST_F(StoreRecoveryTest, EveryFailedChangeIsSaidUntilTheValuesAreDurable) {
+    writeRecords();
+    auto store = open();
+    EXPECT_TRUE(store->notDurableKeys().empty());
+    {
+        FileSizeLimit full(std::filesystem::file_size(file()) + 4096);
+        store->setString("game_data", std::string(300000, 's'));
+        store->flush();
+        store->setInt("game_scores_won", 18);
+        store->flush();
+        store->beginBatch();
+        store->setInt("game_scores_play_count", 19);
+        EXPECT_EQ(store->notDurableKeys(),
+                  (std::set<std::string>{"game_data", "game_scores_won", "game_scores_play_count"}));
+        store->commitBatch();
+        EXPECT_EQ(linesSaying(log, "not durable"), 3u) << "one line a change, none for a flush";
+        EXPECT_EQ(store->notDurableKeys(),
+                  (std::set<std::string>{"game_data", "game_scores_won", "game_scores_play_count"}));
+    }
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->notDurableKeys().empty());
+    {
+        FileSizeLimit full(std::filesystem::file_size(file()) + 4096);
+        store->setString("game_data", std::string(600000, 't'));
+        log.clear();
+        store.reset();
+    }
+    EXPECT_EQ(linesSaying(log, "at exit, 1 value (game_data) never reached"), 1u);
+    EXPECT_EQ(open()->getString("game_data", ""), std::string(300000, 's'));
+}
+
+// A disk full from the start: the store lives in memory, says so at each change and at exit,
+// and leaves no empty file that would look like a store.
+TEST_F(StoreRecoveryTest, AStoreThatCouldNeverBeWrittenLeavesNoFileAndSaysSo) {
+    {
+        FileSizeLimit full(0);
+        auto store = open();
+        store->setInt("game_scores_won", 1);
+        store->setBool("game_first_play", false);
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(store->notDurableKeys(),
+                  (std::set<std::string>{"game_first_play", "game_scores_won"}));
+        EXPECT_EQ(linesSaying(log, "not durable"), 2u);
+        store.reset();
+    }
+    EXPECT_EQ(linesSaying(log, "at exit, 2 values (game_first_play, game_scores_won) never"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_FALSE(std::filesystem::exists(file().string() + "-wal"));
+    // A store in memory by design has nothing to lose and says nothing.
+    log.clear();
+    auto memory = SqliteSettingsStore::open({});
+    memory->setInt("k", 1);
+    EXPECT_TRUE(memory->notDurableKeys().empty());
+    memory.reset();
+    EXPECT_TRUE(log.lines().empty());
 }
 
 } // namespace

@@ -197,6 +197,33 @@ TEST_F(BitmapFontLabelTest, MalformedFontGivesAnEmptyLabel) {
     EXPECT_FALSE(BitmapFontLabel::create("AB", "no such font.fnt")->hasFont());
 }
 
+// A font the game cannot use is said once in the log, however many labels ask for it, and the
+// labels stay empty.
+TEST_F(BitmapFontLabelTest, AnUnusableFontIsSaidOnceInTheLog) {
+    const std::string font(kFont);
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.fnt", "No such file or directory"},
+        {"cut.fnt", "2 of the 3 characters it announces"},
+        {"cutMidLine.fnt", "does not parse"},
+        {"garbage.fnt", "does not parse"},
+        {"empty.fnt", "no common line"},
+    };
+    dir_.writeText("cut.fnt", font.substr(0, font.rfind("char id=32")));
+    dir_.writeText("cutMidLine.fnt", font.substr(0, font.rfind("xadvance=3")));
+    dir_.writeText("garbage.fnt", std::string("\x89PNG\r\n\x1a\nchars count=zz\n", 25));
+    dir_.writeText("empty.fnt", "");
+    for (const auto& [file, why] : cases) {
+        LogRecorder log;
+        EXPECT_FALSE(BitmapFontLabel::create("AB", file)->hasFont()) << file;
+        EXPECT_FALSE(BitmapFontLabel::create("BA", file)->hasFont()) << file;
+        ASSERT_EQ(log.lines().size(), 1u) << file;
+        EXPECT_NE(log.lines()[0].message.find(std::string("font refused: ") + dir_.file(file)),
+                  std::string::npos)
+            << log.lines()[0].message;
+        EXPECT_NE(log.lines()[0].message.find(why), std::string::npos) << log.lines()[0].message;
+    }
+}
+
 // Every case names a picture that exists, outside the font's folder or below it: only a plain
 // file name beside the font is read.
 TEST_F(BitmapFontLabelTest, PageThatIsNotAPlainFileNameIsRefused) {

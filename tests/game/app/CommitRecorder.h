@@ -39,6 +39,7 @@ public:
         noted(key);
     }
     bool flush() override { return inner_.flush(); }
+    std::set<std::string> notDurableKeys() const override { return inner_.notDurableKeys(); }
     void beginBatch() override {
         ++depth_;
         inner_.beginBatch();

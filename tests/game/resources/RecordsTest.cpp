@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/cards/PokerCard.h"
+#include "game/resources/StoreKeys.h"
+
+#include "engine/base/LogRecorder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -300,6 +304,49 @@ TEST_F(EasyDeals, FallsBackToDealTwo) {
     EXPECT_EQ(drawWithSeed(seed), 77) << "white space around a number";
 }
 
+// A damaged list is said once for each kind of damage, however many deals are drawn from it,
+// and the draws go on as before.
+TEST_F(EasyDeals, ADamagedListIsSaidOnceInTheLog) {
+    const std::pair<std::string, const char*> cases[] = {
+        {listOf(122, 1000), nullptr},
+        {listOf(5, 1000) + ",x7," + listOf(5, 600), "entry 6 \"x7\" is not a deal number"},
+        {listOf(5, 1000) + ",1000001", "entry 6 \"1000001\" is not a deal number"},
+        {"", "it is empty"},
+        {listOf(122, 1000) + std::string(16 << 10, ' '), "bytes it may hold"},
+    };
+    for (const auto& [text, trouble] : cases) {
+        world.writeResource("PlayEasyNumList", text);
+        engine::LogRecorder log;
+        drawWithSeed(1);
+        drawWithSeed(2);
+        drawWithSeed(3);
+        if (!trouble) {
+            EXPECT_TRUE(log.lines().empty());
+            continue;
+        }
+        ASSERT_EQ(log.lines().size(), 1u) << trouble;
+        EXPECT_NE(log.lines()[0].message.find(trouble), std::string::npos) << log.lines()[0].message;
+        EXPECT_NE(log.lines()[0].message.find("PlayEasyNumList is damaged"), std::string::npos);
+    }
+    engine::LogRecorder log;
+    std::filesystem::remove(world.resources() / "PlayEasyNumList");
+    EXPECT_EQ(drawWithSeed(1), 2);
+    EXPECT_EQ(drawWithSeed(2), 2);
+    EXPECT_EQ(log.lines().size(), 1u) << "a missing list";
+}
+
+// A saved game larger than any the game writes is refused in one line, and no game continued.
+TEST_F(Records, ASavedGameOverItsBoundIsRefusedOnce) {
+    records.saveLastGame(std::string(storeKeys::maxGameDataBytes, '$'));
+    EXPECT_EQ(records.loadLastGame()->size(), storeKeys::maxGameDataBytes);
+    records.saveLastGame(std::string(storeKeys::maxGameDataBytes + 1, '$'));
+    engine::LogRecorder log;
+    EXPECT_EQ(records.loadLastGame(), std::nullopt);
+    EXPECT_EQ(records.loadLastGame(), std::nullopt);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].message.find("saved game refused"), std::string::npos);
+}
+
 } // namespace
 
 namespace {
@@ -307,7 +354,7 @@ namespace {
 // The list the build generates holds the 122 deals that the draws pick from.
 TEST(GeneratedEasyDeals, EveryDrawIsADealOfTheList) {
     const std::string path = std::string(TABLEAU_RESOURCE_DIR) + "/PlayEasyNumList";
-    auto text = engine::FileUtils::readFile(path);
+    auto text = engine::FileUtils::readFile(path, 1 << 20);
     ASSERT_TRUE(text && !text->empty()) << "the build writes " << path;
     std::set<int> listed;
     for (const std::string& entry : PokerCard::componentByChar(text->c_str(), ',')) {

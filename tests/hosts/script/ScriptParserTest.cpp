@@ -140,6 +140,18 @@ TEST(ScriptParser, StepsKeepTheLineTheyCameFromPastCommentsAndBlankLines) {
     EXPECT_EQ(script.steps, (std::vector<ScriptStep>{frames(1, 3), bare(Kind::Dump, 5)}));
 }
 
+// A line far too long to be a command is quoted only in part.
+TEST(ScriptParserEcho, AnUnknownCommandOfTenMegabytesIsCutInTheError) {
+    const std::string word = "jump" + std::string(10 << 20, 'x');
+    ParsedScript script = parseScript("dump\n" + word + " 1 2\n");
+    EXPECT_EQ(script.errorLine, 2);
+    EXPECT_EQ(script.error, "unknown command \"jumpxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\"");
+    EXPECT_EQ(echoed("short"), "short");
+    EXPECT_EQ(echoed(std::string(kEchoedWordBytes, 'a')), std::string(kEchoedWordBytes, 'a'));
+    // Cut on a character boundary: "é" is two bytes, and the 40th byte is the first of one.
+    EXPECT_EQ(echoed(std::string(39, 'a') + "\u00e9\u00e9"), std::string(39, 'a') + "\u2026");
+}
+
 struct BadLine {
     const char* text;
     int line;

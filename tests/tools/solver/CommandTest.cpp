@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +171,66 @@ TEST_F(CommandTest, RangeAnswersEveryDealInOrderAndSumsUp) {
                   0u)
             << summary;
         EXPECT_NE(summary.find("slowest deal "), std::string::npos) << summary;
+    }
+}
+
+// A range stopped by SIGINT (or SIGTERM) prints every deal it answered, whole lines in order,
+// then the summary of those; its status tells the signal.
+TEST_F(CommandTest, RangeStoppedByASignalFinishesItsLinesAndSumsUpWhatWasDone) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        const std::string out = testing::TempDir() + "tableau-stopped-" +
+                                std::to_string(::getpid()) + "-" + std::to_string(signal);
+        const std::string program = std::string(TABLEAU_BINARY_DIR) + "/tableau";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::FILE* file = std::freopen(out.c_str(), "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            if (file != nullptr) {
+                ::execl(program.c_str(), program.c_str(), "solve", "1-1000000", "--jobs", "2",
+                        static_cast<char*>(nullptr));
+            }
+            ::_exit(127);
+        }
+        // Until some lines are out, more than one buffer's worth (so a cut would show).
+        auto written = [&out] {
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(out, error);
+            return error ? 0 : size;
+        };
+        for (int tries = 0; tries < 3000 && written() < 3 * 4096; ++tries) {
+            ::usleep(10000);
+        }
+        ::usleep(static_cast<useconds_t>(1000 * (signal % 7)));
+        ASSERT_EQ(::kill(child, signal), 0);
+        int raw = 0;
+        ASSERT_EQ(::waitpid(child, &raw, 0), child);
+        ASSERT_TRUE(WIFEXITED(raw)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
+        std::ifstream in(out, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n') << "no half line";
+        const std::vector<std::string> got = lines(out);
+        std::filesystem::remove(out);
+        ASSERT_GE(got.size(), 2u);
+        const std::size_t done = got.size() - 1;
+        int counted[3] = {0, 0, 0};
+        for (std::size_t i = 0; i < done; ++i) {
+            const std::vector<std::string> line = words(got[i]);
+            ASSERT_GE(line.size(), 2u) << got[i];
+            EXPECT_EQ(line[0], std::to_string(i + 1)) << "in order, none left out";
+            const int kind = line[1] == "solved" ? 0 : line[1] == "unsolvable" ? 1 : 2;
+            EXPECT_TRUE(kind != 2 || line[1] == "unknown") << got[i];
+            ++counted[kind];
+        }
+        EXPECT_EQ(got.back().rfind(std::to_string(done) + " of 1000000 deals (stopped): " +
+                                       std::to_string(counted[0]) + " solved, " +
+                                       std::to_string(counted[1]) + " unsolvable, " +
+                                       std::to_string(counted[2]) + " unknown in ",
+                                   0),
+                  0u)
+            << got.back();
     }
 }
 
