@@ -1,8 +1,11 @@
+// `tableau`: the commands that only print (deal, solve, --help, --version) run here, in a
+// program that loads no more than the C++ runtime and the C library; every other command line
+// goes unchanged to the program that draws and plays (tableau-play, beside this one).
 #include "hosts/commands/Commands.h"
+#include "hosts/commands/GamePart.h"
 #include "hosts/commands/Usage.h"
 
 #include <iostream>
-
 #include <string>
 #include <vector>
 
@@ -14,7 +17,6 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"script", runScript},
     {"deal", runDeal},
     {"solve", runSolve},
 };
@@ -38,5 +40,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    return runDesktop(args);
+    return startGamePart(argv);
 }

@@ -4,14 +4,16 @@
 
 namespace solver {
 
-PositionTable::PositionTable(std::size_t capacity) : capacity_(capacity), slots_(1 << 12, 0) {}
+PositionTable::PositionTable(std::size_t capacity)
+    : capacity_(capacity), slots_(1 << 12, 0), tags_(1 << 12, 0) {}
 
 const PositionTable::Entry& PositionTable::at(std::uint32_t number) const {
     return chunks_[number / chunkSize][number % chunkSize];
 }
 
 std::size_t PositionTable::bytes() const {
-    return chunks_.size() * chunkSize * sizeof(Entry) + slots_.capacity() * sizeof(std::uint32_t);
+    return chunks_.size() * chunkSize * sizeof(Entry) +
+           slots_.capacity() * (sizeof(std::uint32_t) + sizeof(std::uint16_t));
 }
 
 std::uint64_t PositionTable::hash(const Board::Key& key) {
@@ -25,11 +27,17 @@ std::uint64_t PositionTable::hash(const Board::Key& key) {
     return h;
 }
 
+std::uint16_t PositionTable::tagOf(std::uint64_t hash) {
+    return static_cast<std::uint16_t>(hash >> 48);
+}
+
 std::uint32_t PositionTable::add(const Entry& entry) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hash(entry.key) & mask;
+    const std::uint64_t h = hash(entry.key);
+    const std::uint16_t tag = tagOf(h);
+    std::size_t slot = h & mask;
     while (slots_[slot] != 0) {
-        if (at(slots_[slot] - 1).key == entry.key) {
+        if (tags_[slot] == tag && at(slots_[slot] - 1).key == entry.key) {
             return none;
         }
         slot = (slot + 1) & mask;
@@ -44,6 +52,7 @@ std::uint32_t PositionTable::add(const Entry& entry) {
     const auto number = static_cast<std::uint32_t>(size_++);
     chunks_.back()[number % chunkSize] = entry;
     slots_[slot] = number + 1;
+    tags_[slot] = tag;
     if (size_ * 2 > slots_.size()) {
         grow();
     }
@@ -52,15 +61,19 @@ std::uint32_t PositionTable::add(const Entry& entry) {
 
 void PositionTable::grow() {
     std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
+    std::vector<std::uint16_t> tags(slots.size(), 0);
     const std::size_t mask = slots.size() - 1;
     for (std::uint32_t number = 0; number < size_; ++number) {
-        std::size_t slot = hash(at(number).key) & mask;
+        const std::uint64_t h = hash(at(number).key);
+        std::size_t slot = h & mask;
         while (slots[slot] != 0) {
             slot = (slot + 1) & mask;
         }
         slots[slot] = number + 1;
+        tags[slot] = tagOf(h);
     }
     slots_.swap(slots);
+    tags_.swap(tags);
 }
 
 } // namespace solver

@@ -44,6 +44,7 @@ private:
     static constexpr std::size_t chunkSize = 1 << 14;
 
     static std::uint64_t hash(const Board::Key& key);
+    static std::uint16_t tagOf(std::uint64_t hash);
     void grow();
 
     std::size_t capacity_;
@@ -51,6 +52,9 @@ private:
     bool full_ = false;
     std::vector<std::unique_ptr<Entry[]>> chunks_;
     std::vector<std::uint32_t> slots_; // number + 1, 0 for an empty slot; at most half in use
+    // Bits of each slot's hash that the index slot does not use: a probe reads an entry, far in
+    // memory, only when they match.
+    std::vector<std::uint16_t> tags_;
 };
 
 } // namespace solver

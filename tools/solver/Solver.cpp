@@ -20,6 +20,8 @@ struct Attempt {
     Weights weights;
     int depthWeight;
     std::size_t positions;
+    // By the game's full rules, which can prove a deal lost; else narrowed, as Rules tells.
+    bool fullRules = false;
 };
 
 constexpr Weights cellsDear{8, 1, 3, 4, 4, 2, 2};
@@ -44,7 +46,14 @@ constexpr Attempt attempts[] = {
     {columnsOpen, 2, 12'000},
     {balanced, 2, 20'000},
     {homeward, 4, 20'000},
-    // The rare deal that defeats those is often easy under one of these.
+    // About one deal in ten thousand defeats those. Under the full rules most of them, and the
+    // lost deals, end in fewer positions than the narrowed rules need to find their traps; one
+    // of the two orders after it finds the rest. Chosen on the deals of 1-1,000,000 that get
+    // this far, for the least time the slowest of them takes.
+    {firstTry, 6, 85'000, true},
+    {looseRuns, 4, 85'000},
+    {firstTry, 8, 60'000, true},
+    // Not needed by any deal of 1-1,000,000, kept for the tables of a game under way.
     {balanced, 4, 30'000},
     {orderFirst, 3, 30'000},
     {looseRuns, 1, 30'000},
@@ -66,12 +75,12 @@ constexpr Attempt attempts[] = {
     {cellsDear, 2, 150'000},
     {homeward, 4, 150'000},
     // Then all the room there is: these also prove the deals that cannot be won.
-    {balanced, 8, all},
-    {balanced, 4, all},
-    {homeFirst, 2, all},
-    {columnsOpen, 2, all},
-    {homeward, 4, all},
-    {balanced, 12, all},
+    {balanced, 8, all, true},
+    {balanced, 4, all, true},
+    {homeFirst, 2, all, true},
+    {columnsOpen, 2, all, true},
+    {homeward, 4, all, true},
+    {balanced, 12, all, true},
 };
 
 Clock::time_point deadlineOf(double maxSeconds) {
@@ -87,7 +96,7 @@ bool ranBefore(std::size_t index, std::size_t positions, std::size_t limit) {
     const Attempt& attempt = attempts[index];
     for (std::size_t i = 0; i < index; ++i) {
         const Attempt& earlier = attempts[i];
-        const bool sameCollection = (earlier.positions == all) == (attempt.positions == all);
+        const bool sameCollection = earlier.fullRules == attempt.fullRules;
         if (earlier.weights == attempt.weights && earlier.depthWeight == attempt.depthWeight &&
             sameCollection && std::min(earlier.positions, limit) == positions) {
             return true;
@@ -111,12 +120,14 @@ Solution solve(const Board& start, const Limits& limits) {
     for (std::size_t i = 0; i < std::size(attempts); ++i) {
         const Attempt& attempt = attempts[i];
         const std::size_t positions = std::min(attempt.positions, limits.maxPositions);
-        // Every search short of the full-size ones collects eagerly and keeps runs out of the
-        // cells, which together spare about half the work; the full-size ones play by the full
-        // rules and can prove a deal lost.
-        const bool narrow = attempt.positions != all;
+        // A narrowed search collects eagerly and keeps runs out of the cells, which together
+        // spare about half the work; one by the full rules can prove a deal lost.
+        const bool narrow = !attempt.fullRules;
         rules.eagerCollection = rules.keepRuns = narrow;
-        if (ranBefore(i, positions, limits.maxPositions) || (narrow && narrowSawEverything)) {
+        // Once the narrowed rules have seen everything, the searches with all the room there
+        // is answer such a deal soonest.
+        const bool bounded = attempt.positions != all;
+        if (ranBefore(i, positions, limits.maxPositions) || (bounded && narrowSawEverything)) {
             continue;
         }
         Search search(start, attempt.weights, attempt.depthWeight, positions, rules, deadline);

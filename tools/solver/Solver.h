@@ -15,8 +15,9 @@ struct Limits {
     // machine however busy. The default has none: the positions below bound the work, since
     // every attempt's table has a fixed size.
     double maxSeconds = std::numeric_limits<double>::infinity();
-    // Positions one search keeps at most. An entry takes 72 bytes, its index slot and its place
-    // in the open list up to 20 more, so the default keeps one search under 64 MB. A search that
+    // Positions one search keeps at most. An entry takes 72 bytes, its index slots with their
+    // tags and its place in the open list up to 30 more, so the default keeps one search under
+    // 64 MB. A search that
     // fills it gives way to the next; when the last one fills it too, the answer is Unknown.
     std::size_t maxPositions = 600'000;
     // Cells the solution may have in use at any one time.
