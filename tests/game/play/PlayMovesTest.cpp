@@ -142,6 +142,31 @@ TEST_F(PlayMoves, AOneCardRunDropsIntoAnEmptyCell) {
     EXPECT_EQ(moves(), 1);
 }
 
+// A run goes as a run whatever its length: one move and the sound of its drop alone, where the
+// foot card dragged by itself also sounds as it lands.
+TEST_F(PlayMoves, ARunOfOneGoesToAColumnAsARun) {
+    struct Case {
+        const char* name;
+        float above; // how far above the centre of the six the drag starts
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {"the foot card", 0, {"select.ogg", "move.ogg", "put.ogg", "put.ogg"}},
+        {"a run of one", 12, {"select.ogg", "move.ogg", "put.ogg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dealt();
+        arrange({"KS", "7C", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
+        world.takeStartedSounds();
+        drag(at("TD") + engine::Point{0, c.above}, at("7C"));
+        EXPECT_EQ(moves(), 1);
+        EXPECT_EQ(current().getbuildRegionList()[1]->getcardList()->last(), find("6H"));
+        EXPECT_EQ(current().getbuildRegionList()[2]->getcardList()->last(), find("TD"));
+        EXPECT_EQ(world.takeStartedSounds(), c.sounds);
+    }
+}
+
 TEST_F(PlayMoves, ARefusedTapToMovePicksUpTheSecondColumn) {
     dealt();
     arrange({"KS", "7D", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
