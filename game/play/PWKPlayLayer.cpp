@@ -307,12 +307,15 @@ void PWKPlayLayer::clearTable() {
     lastClockMark = 0;
 }
 
+// The round given up is stored as a deal in progress is, as nothing to continue: a kill
+// during the new deal must not offer it again.
 void PWKPlayLayer::restartGame() {
     app().setisGameOver(false);
     isGameEnded = false;
     operationController->removeAll();
     clearTable();
     setRestorePoint();
+    saveCurrentGame();
     app().setisGameOver(false);
     app().setisLoseContinue(false);
     isGameEnded = false;

@@ -168,21 +168,16 @@ void PWKGamePauseLayer::newGamePress(engine::MenuItemImage*) {
 
 // The abandoned game counts as played when a game was saved as the pause opened and not
 // counted yet (a lost game is); a game paused while it was still being dealt saved nothing and
-// counts nothing, as on the main menu. The stored game stays until the new one is saved over
-// it, marked as counted.
+// counts nothing, as on the main menu. The count, the stored game's removal and the new deal
+// are one write: a kill during the new deal leaves nothing to continue.
 void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
     if (!startLeaving()) {
         return;
     }
     playButtonClick();
-    std::optional<std::string> saved = records()->loadLastGame();
-    bool hasSavedGame = saved && *saved != "NODATA";
     {
         auto transaction = records()->recordsTransaction();
-        if (hasSavedGame && !records()->getisLastGameCounted()) {
-            records()->updateGameLoseRecord();
-            records()->setisLastGameCounted(true);
-        }
+        records()->abandonLastGame();
         records()->setCurGamePlayNum(records()->getRandomPlay());
     }
     GameApp* app = GameApp::shared();
