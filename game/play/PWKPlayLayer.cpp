@@ -325,16 +325,18 @@ void PWKPlayLayer::restartGame() {
     setClockFaceForTime();
 }
 
-// The very first game shows the help's demonstration over the table first.
+// The very first game shows the help's demonstration over the table first. The help is told
+// before it is made, so that it shows the demonstration even on a first launch straight into a
+// deal, before its pages were ever shown.
 void PWKPlayLayer::onEnter() {
     engine::Layer::onEnter();
     isLeaving = false;
     startTick();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     if (resources->getisFirstPlay()) {
+        app().setisPrePlay(true);
         askForScene(PWKHelpLayer::scene(), true);
         resources->setisFirstPlay(false);
-        app().setisPrePlay(true);
     }
 }
 
