@@ -103,6 +103,34 @@ TEST_F(PlayMoves, AnIllegalDropSendsTheCardsBackAndChangesNothing) {
     EXPECT_EQ(at("6H"), home);
 }
 
+// A drag whose touch is cancelled over a target (the program leaving, say) carries nothing out:
+// the card goes home, still picked up, and a tap on the target then moves it.
+TEST_F(PlayMoves, ACancelledDragCarriesNothingOut) {
+    dealt();
+    arrange({"KS", "7C", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
+    engine::Point home = at("6H");
+    engine::Point target = at("7C");
+    int before = snapshots();
+    down(home);
+    for (int i = 1; i <= 8; ++i) {
+        move(home + (target - home) * (static_cast<float>(i) / 8));
+    }
+    world.driver().touchCancel(target);
+    settle();
+    EXPECT_EQ(moves(), 0);
+    EXPECT_EQ(snapshots(), before);
+    EXPECT_EQ(current().getbuildRegionList()[2]->getcardList()->last(), find("6H"));
+    EXPECT_EQ(at("6H").x, home.x);
+    EXPECT_TRUE(find("6H")->getisSelected());
+    EXPECT_FALSE(current().getmovingCardGroup()->getisDragging());
+
+    pauseBetweenTaps();
+    tap(target);
+    settle();
+    EXPECT_EQ(moves(), 1);
+    EXPECT_EQ(current().getbuildRegionList()[1]->getcardList()->last(), find("6H"));
+}
+
 TEST_F(PlayMoves, ARunWithinTheCapacityMovesWholeForOneMove) {
     dealt();
     arrange({"KS", "", "TD 9S 8H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", ""});
