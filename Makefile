@@ -12,7 +12,7 @@ WEB_BUILD ?= build-web
 # read-only), and it finds its JavaScript modules where Debian's node-* packages keep them.
 WEB_ENV = EM_CACHE=$${EM_CACHE:-$$HOME/.cache/tableau/emscripten} EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test test-asan test-clang reliability soak fuzz bench contact-sheet deps configure clean \
+.PHONY: run test test-asan test-clang reliability soak fuzz bench contact-sheet screenshots deps configure clean \
 	web serve test-web
 
 deps:
@@ -67,6 +67,14 @@ fuzz: deps
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	./$(BUILD)/bench/benchmarks
+
+# The README's pictures in docs/, made again by the script host at the size the art is drawn
+# for, on a data folder of their own.
+screenshots: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tableau resources sounds
+	rm -rf $(BUILD)/screenshots-data
+	cd docs && $(abspath $(BUILD))/tableau script screenshots.script --window 800x480 \
+	  --resources $(abspath $(BUILD))/resources --data-dir $(abspath $(BUILD))/screenshots-data
 
 contact-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet

@@ -309,6 +309,8 @@ void PWKPlayLayer::clearTable() {
     lastClockMark = 0;
 }
 
+// The round given up is stored as a deal in progress is, as nothing to continue: a kill
+// during the new deal must not offer it again.
 void PWKPlayLayer::restartGame() {
     cancelRewind();
     hideRewindText();
@@ -318,6 +320,7 @@ void PWKPlayLayer::restartGame() {
     operationController->removeAll();
     clearTable();
     setRestorePoint();
+    saveCurrentGame();
     app().setisGameOver(false);
     app().setisLoseContinue(false);
     isGameEnded = false;
@@ -327,16 +330,18 @@ void PWKPlayLayer::restartGame() {
     setClockFaceForTime();
 }
 
-// The very first game shows the help's demonstration over the table first.
+// The very first game shows the help's demonstration over the table first. The help is told
+// before it is made, so that it shows the demonstration even on a first launch straight into a
+// deal, before its pages were ever shown.
 void PWKPlayLayer::onEnter() {
     engine::Layer::onEnter();
     isLeaving = false;
     startTick();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     if (resources->getisFirstPlay()) {
+        app().setisPrePlay(true);
         askForScene(PWKHelpLayer::scene(), true);
         resources->setisFirstPlay(false);
-        app().setisPrePlay(true);
     }
 }
 

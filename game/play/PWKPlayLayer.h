@@ -229,8 +229,8 @@ private:
     void endPlayingOn();
     bool placeOnFoundation(PWKStackRegion* foundation, CardList* cards);
     bool placeInCell(PWKTransRegion* cell, CardList* cards);
-    bool placeInColumn(PWKBuildRegion* column, CardList* cards);
-    void removeFromSource(int region, CardList* cards);
+    bool placeInColumn(PWKBuildRegion* column, CardList* cards, bool isRun);
+    void removeFromSource(int region, CardList* cards, bool isRun);
     void saveForPause();
     void askForScene(engine::RefPtr<engine::Scene> scene, bool push);
     // The pause button's work; the pause screen about to be shown, nullptr when leaving already.

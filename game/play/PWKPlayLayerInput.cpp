@@ -59,12 +59,15 @@ void PWKPlayLayer::touchesEnded(const engine::TouchSet& touches) {
 }
 
 // A cancelled touch (the program leaving, say) carries nothing out: the drag stops and the
-// picked-up cards go back to their places, still picked up.
+// picked-up cards go back to their places, still picked up and raised to show it.
 void PWKPlayLayer::touchesCancelled(const engine::TouchSet& touches) {
     if (touches.empty()) {
         return;
     }
     movingCardGroup->handleInput(sample(InputEnded, touches.front()->location, 1).get());
+    for (const auto& card : *movingCardList) {
+        card->setisSelected(true);
+    }
     reLayoutCards();
 }
 

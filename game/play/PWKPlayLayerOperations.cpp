@@ -87,6 +87,7 @@ void PWKPlayLayer::putIntoMovingGroup(CardOperation* operation) {
 
 void PWKPlayLayer::moveAroundCurOp(CardOperation* target, CardOperation* source) {
     auto cards = cardsOf(source);
+    bool isRun = source->gettagType() == 2;
     selectAll(cards.get(), false);
     bool moved = false;
     DrawableRegion* region = regionById(target->getregion());
@@ -97,12 +98,12 @@ void PWKPlayLayer::moveAroundCurOp(CardOperation* target, CardOperation* source)
         } else if (id >= RegionTrans1 && id <= RegionTrans4) {
             moved = placeInCell(static_cast<PWKTransRegion*>(region), cards.get());
         } else {
-            moved = placeInColumn(static_cast<PWKBuildRegion*>(region), cards.get());
+            moved = placeInColumn(static_cast<PWKBuildRegion*>(region), cards.get(), isRun);
         }
     }
     movingCardGroup->dump();
     if (moved) {
-        removeFromSource(source->getregion(), cards.get());
+        removeFromSource(source->getregion(), cards.get(), isRun);
         setRestorePoint();
         endPlayingOn();
         return;
@@ -126,6 +127,7 @@ bool PWKPlayLayer::placeOnFoundation(PWKStackRegion* foundation, CardList* cards
     return true;
 }
 
+// A run of one is one card: it fits a cell as the card alone would.
 bool PWKPlayLayer::placeInCell(PWKTransRegion* cell, CardList* cards) {
     if (cards->count() != 1 || !cell->getcardList()->empty()) {
         return false;
@@ -134,12 +136,13 @@ bool PWKPlayLayer::placeInCell(PWKTransRegion* cell, CardList* cards) {
     return true;
 }
 
-bool PWKPlayLayer::placeInColumn(PWKBuildRegion* column, CardList* cards) {
+// A run, even of one card, goes as a run: one move, and only the sound of its drop.
+bool PWKPlayLayer::placeInColumn(PWKBuildRegion* column, CardList* cards, bool isRun) {
     PokerCard* foot = column->getcardList()->last();
     if (foot && !attachCard(foot, cards->first())) {
         return false;
     }
-    if (cards->count() == 1) {
+    if (!isRun) {
         column->addCard(cards->first());
         return true;
     }
@@ -148,7 +151,7 @@ bool PWKPlayLayer::placeInColumn(PWKBuildRegion* column, CardList* cards) {
     return true;
 }
 
-void PWKPlayLayer::removeFromSource(int region, CardList* cards) {
+void PWKPlayLayer::removeFromSource(int region, CardList* cards, bool isRun) {
     DrawableRegion* source = regionById(region);
     if (!source) {
         return;
@@ -157,7 +160,7 @@ void PWKPlayLayer::removeFromSource(int region, CardList* cards) {
         static_cast<PWKStackRegion*>(source)->removeCard(cards->first());
     } else if (region >= RegionTrans1 && region <= RegionTrans4) {
         static_cast<PWKTransRegion*>(source)->removeCard(cards->first());
-    } else if (cards->count() == 1) {
+    } else if (!isRun) {
         static_cast<PWKBuildRegion*>(source)->removeCard(cards->first());
     } else {
         source->removeCards(cards);

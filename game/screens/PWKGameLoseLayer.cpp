@@ -130,7 +130,8 @@ void PWKGameLoseLayer::restartGamePress(engine::MenuItemImage*) {
     app->setisNeedShowAdMob(true);
 }
 
-// As with a restart, the lost game is already counted.
+// As with a restart, the lost game is already counted; its stored table goes with the new
+// deal's number in one write, so a kill during the new deal leaves nothing to continue.
 void PWKGameLoseLayer::newGamePress(engine::MenuItemImage*) {
     engine::RefPtr<PWKGameLoseLayer> keep(referenceCount() > 0 ? this : nullptr);
     if (!takeAnswer()) {
@@ -142,7 +143,11 @@ void PWKGameLoseLayer::newGamePress(engine::MenuItemImage*) {
     resumeMainLoop();
     quietTable(dynamic_cast<PWKPlayLayer*>(parent()));
     removeFromParent();
-    records()->setCurGamePlayNum(records()->getRandomPlay());
+    {
+        auto transaction = records()->recordsTransaction();
+        records()->abandonLastGame();
+        records()->setCurGamePlayNum(records()->getRandomPlay());
+    }
     app->getConfig()->setisGameContinue(false);
     engine::Director::current()->replaceScene(PWKPlayLayer::scene());
     app->setisNeedShowAdMob(true);

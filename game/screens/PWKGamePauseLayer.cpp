@@ -185,24 +185,13 @@ void PWKGamePauseLayer::askQuestion(const char* panelPicture,
     setButtonsEnabled(false);
 }
 
-void PWKGamePauseLayer::countGameLeft() {
-    std::optional<std::string> saved = records()->loadLastGame();
-    if (saved && *saved != "NODATA" && !records()->getisLastGameCounted()) {
-        records()->updateGameLoseRecord();
-        records()->setisLastGameCounted(true);
-    }
-}
-
 // The same deal again on the table below, which is dealt afresh once the pause screen is gone.
 void PWKGamePauseLayer::restartOKPress(engine::MenuItemImage*) {
     if (!restartTable || !startLeaving()) {
         return;
     }
     playButtonClick();
-    {
-        auto transaction = records()->recordsTransaction();
-        countGameLeft();
-    }
+    records()->abandonLastGame();
     GameApp* app = GameApp::shared();
     app->showOrCloseAdMob(false, bannerAtBottom);
     app->setisNeedShowAdMob(false);
@@ -214,8 +203,8 @@ void PWKGamePauseLayer::restartOKPress(engine::MenuItemImage*) {
 
 // The abandoned game counts as played when a game was saved as the pause opened and not
 // counted yet (a lost game is); a game paused while it was still being dealt saved nothing and
-// counts nothing, as on the main menu. The stored game stays until the new one is saved over
-// it, marked as counted.
+// counts nothing, as on the main menu. The count, the stored game's removal and the new deal
+// are one write: a kill during the new deal leaves nothing to continue.
 void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
     if (!startLeaving()) {
         return;
@@ -223,7 +212,7 @@ void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
     playButtonClick();
     {
         auto transaction = records()->recordsTransaction();
-        countGameLeft();
+        records()->abandonLastGame();
         records()->setCurGamePlayNum(records()->getRandomPlay());
     }
     GameApp* app = GameApp::shared();

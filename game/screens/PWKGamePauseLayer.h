@@ -48,8 +48,6 @@ private:
     void placeButtons();
     void setupConfirmLayer(const char* panelPicture, void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
     void askQuestion(const char* panelPicture, void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
-    // The game left for another counts as played once, when it was saved and not counted yet.
-    static void countGameLeft();
     void setButtonsEnabled(bool enabled);
     void closeConfirmLayer();
     // Takes the first request to leave; false for any after it.

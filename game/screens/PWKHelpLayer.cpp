@@ -54,9 +54,11 @@ engine::RefPtr<PWKHelpLayer> PWKHelpLayer::create() {
     return engine::makeRef<PWKHelpLayer>();
 }
 
+// Over the first game the demonstration always comes first; the pages' first showing waits
+// for the main menu.
 void PWKHelpLayer::initViewWithImage() {
     GameApp* app = GameApp::shared();
-    if (!records()->getisShowHelp()) {
+    if (!records()->getisShowHelp() && !app->getisPrePlay()) {
         initHelpDisplayWithImage();
         app->showOrCloseAdMob(true, bannerAtBottom);
         return;

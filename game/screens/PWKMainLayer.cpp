@@ -39,6 +39,12 @@ float L(float v) {
 PWKResourceManager* records() {
     return PWKResourceManager::defaultResourceManager();
 }
+// A label keeps its left edge when its text changes.
+void setLeftAlignedText(engine::BitmapFontLabel& label, const std::string& text) {
+    float left = label.position().x - label.contentSize().width * label.scale() / 2;
+    label.setString(text);
+    label.setPosition(left + label.contentSize().width * label.scale() / 2, label.position().y);
+}
 bool hasSavedGame() {
     std::optional<std::string> saved = records()->loadLastGame();
     return saved && *saved != "NODATA";
@@ -63,7 +69,7 @@ PWKMainLayer::PWKMainLayer() {
     app->setisDisplayContinue(hasSavedGame());
     continueButton->setEnabled(app->getisDisplayContinue());
     if (!app->getisDisplayContinue()) {
-        dealLabel->setString(" ");
+        setLeftAlignedText(*dealLabel, " ");
     }
 }
 
@@ -165,17 +171,8 @@ void PWKMainLayer::addLabels() {
     winRateLabel = statisticsLabel("", largeFont, green, 219, 268);
     dealLabel = statisticsLabel("", largeFont, yellow, 235, 145);
     showStatistics();
-    dealLabel->setString("#" + std::to_string(records()->getCurGamePlayNum()));
+    setLeftAlignedText(*dealLabel, "#" + std::to_string(records()->getCurGamePlayNum()));
 }
-
-namespace {
-// A label keeps its left edge when its text changes.
-void setLeftAlignedText(engine::BitmapFontLabel& label, const std::string& text) {
-    float left = label.position().x - label.contentSize().width * label.scale() / 2;
-    label.setString(text);
-    label.setPosition(left + label.contentSize().width * label.scale() / 2, label.position().y);
-}
-} // namespace
 
 void PWKMainLayer::showStatistics() {
     using namespace menu_statistics;

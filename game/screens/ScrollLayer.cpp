@@ -13,10 +13,10 @@ constexpr engine::Colour4 contentColour{128, 128, 128, 255};
 constexpr engine::Colour4 indicatorColour{50, 50, 50, 180};
 constexpr const char* indicatorTimer = "indicators";
 
-// The part of the view that the content fills, as a bar's length: all of it when the content
-// is no larger (or has no size yet).
+// The part of the content that the view shows, as a bar's length: longer than the view when
+// the content is shorter. Content with no size yet has no such part: the bar fills the view.
 float barLength(float view, float content) {
-    return content > view ? view * view / content : view;
+    return content > 0 ? view * view / content : view;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cmath>
 #include <map>
@@ -29,6 +30,14 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+// The sound library prints every step of a failed search for a sound card on standard error,
+// eight lines on a machine without one; the one line that matters goes to our log instead.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void playSilent(const char* reason) {
+    engine::Log::warning("no sound device found (", reason, "); the game plays silent");
 }
 
 } // namespace
@@ -74,11 +83,14 @@ struct SdlMixerAudio::Device {
 };
 
 SdlMixerAudio::SdlMixerAudio() {
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        playSilent(SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+        playSilent(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

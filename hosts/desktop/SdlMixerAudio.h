@@ -8,8 +8,8 @@ namespace hosts {
 
 // Sound through SDL_mixer: one music track streamed from its file, effects decoded into memory
 // once and mixed over it on their own channels. Without an audio device (none present, or SDL
-// told to use a driver that does not exist) it stays silent but keeps working; files that are
-// missing or cannot be decoded play nothing.
+// told to use a driver that does not exist) it says so in one line of the log and stays silent
+// but keeps working; files that are missing or cannot be decoded play nothing.
 class SdlMixerAudio final : public engine::AudioEngine {
 public:
     SdlMixerAudio();

@@ -2,6 +2,7 @@
 
 #include "GameWorld.h"
 #include "game/play/PWKPlayLayer.h"
+#include "game/screens/PWKHelpLayer.h"
 #include "game/resources/StoreKeys.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,26 @@ TEST_F(DealStartTest, ADealAskedForFollowsTheSplashOnceInsteadOfTheMainMenu) {
     world.driver().director().replaceScene(sceneAfterSplash());
     world.driver().runFrames(1);
     EXPECT_EQ(playScreen(), nullptr) << "the deal asked for opens once";
+}
+
+// A first launch into a deal: the help's demonstration over that deal's table, which a touch
+// takes away, and not the help's pages that the main menu would show first.
+TEST_F(DealStartTest, OnAFirstLaunchTheDealAskedForOpensUnderTheDemonstration) {
+    world.store().setBool(std::string(storeKeys::isShowHelp), false);
+    world.store().setBool(std::string(storeKeys::firstPlay), true);
+    openDealAfterSplash(7);
+    world.app();
+    world.driver().runSeconds(1.2);
+    engine::Director& director = world.driver().director();
+    ASSERT_EQ(director.runningScene()->children().size(), 1u);
+    auto* help = dynamic_cast<PWKHelpLayer*>(director.runningScene()->children().front().get());
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(help->getdemoSprite(), nullptr);
+    world.driver().touchDown({200, 200});
+    world.driver().touchUp({200, 200});
+    world.driver().runFrames(1);
+    ASSERT_NE(playScreen(), nullptr);
+    EXPECT_EQ(storedInt(storeKeys::currentPlayNum), 7);
 }
 
 TEST_F(DealStartTest, ANewDealGivesUpTheSavedGameOnce) {

@@ -103,6 +103,34 @@ TEST_F(PlayMoves, AnIllegalDropSendsTheCardsBackAndChangesNothing) {
     EXPECT_EQ(at("6H"), home);
 }
 
+// A drag whose touch is cancelled over a target (the program leaving, say) carries nothing out:
+// the card goes home, still picked up, and a tap on the target then moves it.
+TEST_F(PlayMoves, ACancelledDragCarriesNothingOut) {
+    dealt();
+    arrange({"KS", "7C", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
+    engine::Point home = at("6H");
+    engine::Point target = at("7C");
+    int before = snapshots();
+    down(home);
+    for (int i = 1; i <= 8; ++i) {
+        move(home + (target - home) * (static_cast<float>(i) / 8));
+    }
+    world.driver().touchCancel(target);
+    settle();
+    EXPECT_EQ(moves(), 0);
+    EXPECT_EQ(snapshots(), before);
+    EXPECT_EQ(current().getbuildRegionList()[2]->getcardList()->last(), find("6H"));
+    EXPECT_EQ(at("6H").x, home.x);
+    EXPECT_TRUE(find("6H")->getisSelected());
+    EXPECT_FALSE(current().getmovingCardGroup()->getisDragging());
+
+    pauseBetweenTaps();
+    tap(target);
+    settle();
+    EXPECT_EQ(moves(), 1);
+    EXPECT_EQ(current().getbuildRegionList()[1]->getcardList()->last(), find("6H"));
+}
+
 TEST_F(PlayMoves, ARunWithinTheCapacityMovesWholeForOneMove) {
     dealt();
     arrange({"KS", "", "TD 9S 8H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", ""});
@@ -140,6 +168,31 @@ TEST_F(PlayMoves, AOneCardRunDropsIntoAnEmptyCell) {
     drag(at("TD") + engine::Point{0, 12}, regionPoint(RegionTrans2));
     EXPECT_EQ(current().gettransRegionList()[1]->getcardList()->count(), 1u);
     EXPECT_EQ(moves(), 1);
+}
+
+// A run goes as a run whatever its length: one move and the sound of its drop alone, where the
+// foot card dragged by itself also sounds as it lands.
+TEST_F(PlayMoves, ARunOfOneGoesToAColumnAsARun) {
+    struct Case {
+        const char* name;
+        float above; // how far above the centre of the six the drag starts
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {"the foot card", 0, {"select.ogg", "move.ogg", "put.ogg", "put.ogg"}},
+        {"a run of one", 12, {"select.ogg", "move.ogg", "put.ogg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dealt();
+        arrange({"KS", "7C", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
+        world.takeStartedSounds();
+        drag(at("TD") + engine::Point{0, c.above}, at("7C"));
+        EXPECT_EQ(moves(), 1);
+        EXPECT_EQ(current().getbuildRegionList()[1]->getcardList()->last(), find("6H"));
+        EXPECT_EQ(current().getbuildRegionList()[2]->getcardList()->last(), find("TD"));
+        EXPECT_EQ(world.takeStartedSounds(), c.sounds);
+    }
 }
 
 TEST_F(PlayMoves, ARefusedTapToMovePicksUpTheSecondColumn) {

@@ -99,20 +99,28 @@ TEST_F(HelpScreenTest, ThePagesScrollOnlyUpAndDownAndSpringBack) {
     EXPECT_FLOAT_EQ(pages->getContentLayer()->position().y, start.y);
 }
 
+// A first launch straight into a deal (`tableau --deal N`) has never shown the pages: the
+// demonstration still comes over the game, and the pages wait for the main menu.
 TEST_F(HelpScreenTest, TheFirstGameShowsTheDemonstrationAndATouchReturnsToIt) {
-    PWKPlayLayer* play = firstGame();
-    EXPECT_FALSE(world.store().getBool("game_first_play", true));
-    EXPECT_TRUE(app().getisPrePlay());
-    PWKHelpLayer* screen = findIn<PWKHelpLayer>(director().runningScene());
-    ASSERT_NE(screen, nullptr);
-    ASSERT_NE(screen->getdemoSprite(), nullptr);
-    world.driver().touchDown({200, 200});
-    world.driver().touchUp({200, 200});
-    frame();
-    EXPECT_EQ(findIn<PWKPlayLayer>(director().runningScene()), play);
-    EXPECT_FALSE(app().getisPrePlay());
-    world.driver().runSeconds(1);
-    EXPECT_EQ(findIn<PWKPlayLayer>(director().runningScene()), play) << "shown only once";
+    for (bool pagesSeen : {true, false}) {
+        SCOPED_TRACE(pagesSeen ? "the pages seen" : "a first launch into a deal");
+        world.store().setBool("is_show_help", pagesSeen);
+        PWKPlayLayer* play = firstGame();
+        EXPECT_FALSE(world.store().getBool("game_first_play", true));
+        EXPECT_TRUE(app().getisPrePlay());
+        PWKHelpLayer* screen = findIn<PWKHelpLayer>(director().runningScene());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->getdemoSprite(), nullptr);
+        EXPECT_EQ(screen->getscrollLayer(), nullptr);
+        world.driver().touchDown({200, 200});
+        world.driver().touchUp({200, 200});
+        frame();
+        EXPECT_EQ(findIn<PWKPlayLayer>(director().runningScene()), play);
+        EXPECT_FALSE(app().getisPrePlay());
+        EXPECT_EQ(world.store().getBool("is_show_help", true), pagesSeen);
+        world.driver().runSeconds(1);
+        EXPECT_EQ(findIn<PWKPlayLayer>(director().runningScene()), play) << "shown only once";
+    }
 }
 
 // Replacing the help with the main menu would leave the first game below it, to be saved

@@ -22,7 +22,7 @@ protected:
         EXPECT_NE(play, nullptr);
         world.driver().runSeconds(3);
         world.store().setInt("game_scores_play_count", playCount);
-        records()->setisLastGameCounted(true);
+        records()->saveLastGame(std::string("the lost table"), true);
         play->setisGameCounted(true);
         app().setisGameOver(true);
         forgetEvents();
@@ -82,7 +82,19 @@ TEST_F(LoseScreenTest, RestartKeepsTheTableScreenAndCountsNothingMore) {
     EXPECT_EQ(director().runningScene(), scene);
     EXPECT_EQ(findIn<PWKPlayLayer>(scene), play);
     EXPECT_EQ(records()->getgameScorePlayCount(), 5);
-    EXPECT_TRUE(records()->getisLastGameCounted());
+}
+
+// The lost game is given up as the new round starts: a kill while it is dealt leaves nothing
+// to continue.
+TEST_F(LoseScreenTest, RestartAndNewGameLeaveNothingToContinue) {
+    for (Choice choice : {Choice::Restart, Choice::NewGame}) {
+        SCOPED_TRACE(choice == Choice::Restart ? "restart" : "new game");
+        losePanel(5);
+        choose(choice);
+        EXPECT_EQ(records()->loadLastGame(), "NODATA");
+        EXPECT_EQ(records()->getgameScorePlayCount(), 5);
+        frame();
+    }
 }
 
 TEST_F(LoseScreenTest, NewGameDealsARandomDealOnANewTableAndCountsNothingMore) {

@@ -105,7 +105,6 @@ TEST_F(LostTable, ANewDealFromThePanelCountsNothingMore) {
 TEST_F(LostTable, AfterANewDealTheOldTableTakesNoBackKeyNorPause) {
     PWKPlayLayer& play = dealt(7);
     PWKGameLoseLayer* panel = lose(play);
-    std::string stored = resources()->loadLastGame().value_or("");
     engine::MenuItemImage* pause = play.getpauseButton();
     engine::Size size = pause->contentSize();
     engine::Point pauseCentre = pause->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -121,7 +120,7 @@ TEST_F(LostTable, AfterANewDealTheOldTableTakesNoBackKeyNorPause) {
     PWKPlayLayer* next = playIn(director().runningScene());
     ASSERT_NE(next, nullptr) << "no pause screen over the new deal";
     EXPECT_NE(next, &play);
-    EXPECT_EQ(resources()->loadLastGame().value_or(""), stored);
+    EXPECT_EQ(resources()->loadLastGame().value_or(""), "NODATA") << "the old table saved nothing";
 }
 
 TEST_F(LostTable, ALossPlayedOnAndThenGivenUpIsCountedOnce) {

@@ -1,6 +1,7 @@
 #include "tests/game/screens/ScreenFixture.h"
 
 #include "game/play/PWKPlayLayer.h"
+#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKHelpLayer.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/PWKSelectGameLayer.h"
@@ -98,6 +99,29 @@ TEST_F(MainMenuTest, ContinueAndTheDealNumberOnlyWithASavedGame) {
         EXPECT_EQ(screen->getcontinueButton()->isEnabled(), offered);
         EXPECT_EQ(app().getisDisplayContinue(), offered);
         EXPECT_EQ(screen->getdealLabel()->string(), offered ? "#4321" : " ");
+    }
+}
+
+// Each statistics label and the deal number start at their design x, whatever their text.
+TEST_F(MainMenuTest, EveryLabelStartsAtItsDesignX) {
+    setStatistics(12, 345, 3'725'000, 104);
+    world.store().setInt("game_current_play_num", 123456);
+    records()->saveLastGame(std::string("a table"));
+    PWKMainLayer* screen = menu();
+    struct Case {
+        engine::BitmapFontLabel* label;
+        float left, centreY;
+    };
+    const Case cases[] = {
+        {screen->getwonLabel(), 175, 303},     {screen->getbestTimeLabel(), 314, 303},
+        {screen->getplayedLabel(), 187, 286},  {screen->getleastMovesLabel(), 330, 286},
+        {screen->getwinRateLabel(), 219, 268}, {screen->getdealLabel(), 235, 145},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label->string());
+        ASSERT_GT(c.label->contentSize().width, 0);
+        EXPECT_NEAR(c.label->boundingBox().minX(), centredDesignX(c.left), 0.01);
+        EXPECT_NEAR(c.label->position().y, centredDesignY(c.centreY), 0.01);
     }
 }
 

@@ -168,8 +168,7 @@ TEST_F(PauseScreenTest, NewGameOkCountsTheAbandonedGameOnceAndDealsARandomDeal) 
         world.driver().backKey();
         EXPECT_EQ(sounds(), click);
         EXPECT_EQ(records()->getgameScorePlayCount(), counted ? 4 : 5);
-        EXPECT_TRUE(records()->getisLastGameCounted());
-        EXPECT_EQ(records()->loadLastGame(), "the stored table");
+        EXPECT_EQ(records()->loadLastGame(), "NODATA") << "a kill now offers nothing to continue";
         EXPECT_EQ(world.store().getInt("game_current_play_num", 0), expected);
         EXPECT_FALSE(app().getConfig()->getisGameContinue());
         // The new play screen, made at once, hides the banner too.

@@ -174,4 +174,19 @@ TEST_F(ScrollLayerTest, TheVerticalIndicatorRunsDownAsTheContentMovesUp) {
     EXPECT_NEAR(bar->boundingBox().minY(), 0, 0.01);
 }
 
+// The bar is the view's share of the content, so content shorter than the view gives a bar
+// longer than the view; resting with its bottom on the view's, the bar covers the whole view.
+TEST_F(ScrollLayerTest, ShortContentGivesABarLongerThanTheView) {
+    view(100);
+    scrollLayer->setShowsHorizontalScrollIndicator(false);
+    drag({240, 150}, 0, 30, 30);
+    world.driver().runSeconds(0.5);
+    ASSERT_FLOAT_EQ(contentY(), 100) << "its bottom edge on the view's";
+    frame();
+    engine::Rect bar = scrollLayer->getVerticalScrollIndicator()->boundingBox();
+    EXPECT_FLOAT_EQ(bar.size.height, viewHeight * viewHeight / 100);
+    EXPECT_LE(bar.minY(), 0);
+    EXPECT_GE(bar.maxY(), viewHeight);
+}
+
 } // namespace

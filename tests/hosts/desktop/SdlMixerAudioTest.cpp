@@ -2,6 +2,7 @@
 
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/base/LogRecorder.h"
 
 #include "tests/engine/storage/TempDirectory.h"
 
@@ -150,6 +151,29 @@ TEST_F(SdlMixerAudioTest, MoreEffectsThanChannelsAreDropped) {
         audio.playEffect(path("tone.wav"));
     }
     EXPECT_TRUE(audio.isMusicPlaying());
+}
+
+// Without a device the game says so once, in its own log, and nothing else reaches standard
+// error: not the sound library's search for a card either (ALSA told to use one that no
+// machine has).
+TEST(SdlMixerAudioNoDeviceTest, SaysOnceInTheLogThatItPlaysSilent) {
+    const char* drivers[] = {"no-such-driver", "alsa"};
+    ScopedEnv card("AUDIODEV", "hw:99");
+    for (const char* name : drivers) {
+        SCOPED_TRACE(name);
+        ScopedEnv driver("SDL_AUDIODRIVER", name);
+        engine::LogRecorder log;
+        ::testing::internal::CaptureStderr();
+        {
+            SdlMixerAudio audio;
+            EXPECT_FALSE(audio.hasDevice());
+            audio.playEffect("/nowhere/put.ogg");
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "no sound device found"));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "the game plays silent"));
+    }
 }
 
 TEST(SdlMixerAudioNoDeviceTest, WorksSilentlyWithoutADevice) {
