@@ -222,7 +222,7 @@ void PWKPlayLayer::stopTick() {
 void PWKPlayLayer::update(float) {}
 
 void PWKPlayLayer::tick(float dt) {
-    reLayoutCards();
+    reLayoutCardsUnlessAtRest();
     update(dt);
     for (DrawableRegion* region : allRegions()) {
         region->update(dt);
@@ -263,7 +263,7 @@ void PWKPlayLayer::tick(float dt) {
         adjustStates(dt);
     }
     if (!movingCardList->empty()) {
-        reLayoutCards();
+        reLayoutCardsUnlessAtRest();
     }
     if (!app().getisLoseContinue() && !app().getisGameOver() && !isGameEnded && isCardSteady()) {
         updateGameStates();

@@ -19,6 +19,7 @@
 #include "game/play/OperationHint.h"
 #include "game/play/PWKOperationController.h"
 #include "game/play/RewindSearch.h"
+#include "game/play/TableLayoutKey.h"
 
 #include "engine/scene/ColourLayer.h"
 
@@ -101,6 +102,8 @@ public:
     void handleOperations();
     void moveAroundCurOp(CardOperation* target, CardOperation* source);
     void reLayoutCards();
+    // The tick's layout: reLayoutCards unless the table is at rest (TableLayoutKey).
+    void reLayoutCardsUnlessAtRest();
     void adjustRegionCardZorder(DrawableRegion* region, int flag);
     void swithLastCardToTop(PokerCard* card);
     void bingChild(engine::Node* node, engine::Node* parent);
@@ -258,6 +261,9 @@ private:
     void tapOntoByKey(char place);
 
     engine::RefPtr<PWKOperationController> operationController;
+    // The table's layout key now, and the one a layout last left as it found it.
+    TableLayoutKey layoutKeyNow;
+    TableLayoutKey restingLayoutKey;
     bool isGameEnded = false;
     float viewScale = 1;
     float dealTimer = 0;

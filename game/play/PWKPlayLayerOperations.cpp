@@ -178,6 +178,22 @@ void PWKPlayLayer::reLayoutCards() {
     }
 }
 
+void PWKPlayLayer::reLayoutCardsUnlessAtRest() {
+    std::vector<DrawableRegion*> regions = allRegions();
+    if (!movingCardList->empty()) {
+        regions.push_back(movingCardGroup.get());
+    }
+    layoutKeyNow.take(tableWindowSize(), regions, this);
+    if (layoutKeyNow == restingLayoutKey) {
+        return;
+    }
+    reLayoutCards();
+    restingLayoutKey.take(tableWindowSize(), regions, this);
+    if (!(restingLayoutKey == layoutKeyNow)) {
+        restingLayoutKey.forget();
+    }
+}
+
 void PWKPlayLayer::adjustRegionCardZorder(DrawableRegion* region, int flag) {
     int z = flag == 1 ? 60 : 0;
     for (const auto& card : *region->getcardList()) {
