@@ -4,6 +4,7 @@
 #include "engine/files/FileLimits.h"
 #include "engine/files/PropertyList.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -56,13 +57,20 @@ FileUtils::Read FileUtils::readBounded(const std::string& path, std::size_t maxB
         read.trouble = std::strerror(errno);
         return read;
     }
-    std::string text(maxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    // In pieces, so that the cost follows the file's size rather than the limit (a picture's
+    // limit is far above its size), and a file without an end stops at the limit.
+    constexpr std::size_t piece = 64 * 1024;
+    std::string text;
+    while (in && text.size() <= maxBytes) {
+        std::size_t had = text.size();
+        text.resize(had + std::min(piece, maxBytes + 1 - had));
+        in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
+        text.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         read.trouble = "read error";
         return read;
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > maxBytes) {
         read.tooLarge = true;
         read.trouble = "it is larger than the " + std::to_string(maxBytes) + " bytes it may hold";
