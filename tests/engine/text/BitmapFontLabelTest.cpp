@@ -210,7 +210,7 @@ TEST_F(BitmapFontLabelTest, AnUnusableFontIsSaidOnceInTheLog) {
     };
     dir_.writeText("cut.fnt", font.substr(0, font.rfind("char id=32")));
     dir_.writeText("cutMidLine.fnt", font.substr(0, font.rfind("xadvance=3")));
-    dir_.writeText("garbage.fnt", std::string("\x89PNG\r\n\x1a\nchars count=zz\n", 25));
+    dir_.writeText("garbage.fnt", "\x89PNG\r\n\x1a\nchars count=zz\n");
     dir_.writeText("empty.fnt", "");
     for (const auto& [file, why] : cases) {
         LogRecorder log;
