@@ -158,7 +158,7 @@ void Board::apply(const Step& step) {
     }
 }
 
-void Board::play(const Step& step, int maxCells, std::vector<Move>& made) {
+void Board::play(const Step& step, int maxCells, std::vector<Move>& made, bool runsAtOnce) {
     if (step.count == 1) {
         playOne(step.move, made);
         return;
@@ -174,7 +174,8 @@ void Board::play(const Step& step, int maxCells, std::vector<Move>& made) {
             spare.push_back(c);
         }
     }
-    moveRun(step.count, step.move.from.index, step.move.to.index, spare, maxCells, made);
+    moveRun({step.count, step.move.from.index, step.move.to.index, maxCells, runsAtOnce}, spare,
+            made);
 }
 
 void Board::playOne(const Move& move, std::vector<Move>& made) {
@@ -184,8 +185,12 @@ void Board::playOne(const Move& move, std::vector<Move>& made) {
 
 // With room for k cards in the cells, k + 1 cards move directly; each spare empty column doubles
 // that: half the run goes there, the rest to the target, then the half follows.
-void Board::moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,
-                    std::vector<Move>& made) {
+void Board::moveRun(const RunMove& run, std::vector<int> spare, std::vector<Move>& made) {
+    const auto [count, from, to, maxCells, runsAtOnce] = run;
+    if (runsAtOnce && columns_[to].empty() && count <= gameRunCapacity(maxCells)) {
+        playOne({{Place::Column, from}, {Place::Column, to}, count}, made);
+        return;
+    }
     const int freeCells = std::max(0, maxCells - cellsInUse());
     if (count <= freeCells + 1 || spare.empty()) {
         std::vector<int> used;
@@ -202,9 +207,9 @@ void Board::moveRun(int count, int from, int to, std::vector<int> spare, int max
     const int middle = spare.back();
     spare.pop_back();
     const int half = std::min(count - 1, (freeCells + 1) << spare.size());
-    moveRun(half, from, middle, spare, maxCells, made);
-    moveRun(count - half, from, to, spare, maxCells, made);
-    moveRun(half, middle, to, spare, maxCells, made);
+    moveRun({half, from, middle, maxCells, runsAtOnce}, spare, made);
+    moveRun({count - half, from, to, maxCells, runsAtOnce}, spare, made);
+    moveRun({half, middle, to, maxCells, runsAtOnce}, spare, made);
 }
 
 // Inline: asked for the feet of every position the search makes.

@@ -86,8 +86,9 @@ public:
     // Moves the step's cards at once, as the search sees it.
     void apply(const Step& step);
     // Plays the step as single-card moves, never using more than maxCells cells, or as one run
-    // move when single cards cannot carry it; appends them.
-    void play(const Step& step, int maxCells, std::vector<Move>& made);
+    // move when single cards cannot carry it; appends them. With runsAtOnce, every run that goes
+    // into an empty column on the way goes as one move where the game carries it.
+    void play(const Step& step, int maxCells, std::vector<Move>& made, bool runsAtOnce = false);
 
     // Sends up every card that can never be needed again on the table: aces, twos, and a card
     // whose two lower cards of the other colour are already up. Appends the moves made. With
@@ -109,8 +110,14 @@ private:
     bool allowsRun(const Move& move) const;
     bool safeToCollect(Card card, bool eager) const;
     bool fitsFoundation(Card card) const { return home_[suitOf(card)] + 1 == valueOf(card); }
-    void moveRun(int count, int from, int to, std::vector<int> spare, int maxCells,
-                 std::vector<Move>& made);
+    struct RunMove {
+        int count;
+        int from;
+        int to;
+        int maxCells;
+        bool runsAtOnce;
+    };
+    void moveRun(const RunMove& run, std::vector<int> spare, std::vector<Move>& made);
     void playOne(const Move& move, std::vector<Move>& made);
 
     std::array<Column, columnCount> columns_{};

@@ -79,7 +79,7 @@ std::vector<Move> replayPath(const Board& start, const PositionTable& table, std
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
         Step step = findCard(board, (*it)->card);
         step.move.to = findTarget(board, (*it)->onto);
-        board.play(step, rules.maxCells, moves);
+        board.play(step, rules.maxCells, moves, rules.gameRuns);
         board.collectSafeCards(&moves, rules.eagerCollection);
     }
     return moves;
