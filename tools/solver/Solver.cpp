@@ -2,6 +2,7 @@
 
 #include "tools/solver/Estimate.h"
 #include "tools/solver/Search.h"
+#include "tools/solver/Shorten.h"
 
 #include <algorithm>
 #include <chrono>
@@ -138,6 +139,9 @@ Solution solve(const Board& start, const Limits& limits) {
         if (solution.status != Solution::Unknown || Clock::now() >= deadline) {
             break;
         }
+    }
+    if (solution.status == Solution::Solved) {
+        solution.moves = shorten(start, std::move(solution.moves), rules.maxCells);
     }
     solution.positions = mostPositions;
     solution.bytes = mostBytes;

@@ -30,8 +30,8 @@ struct Limits {
 struct Solution {
     enum Status { Solved, Unsolvable, Unknown };
     Status status = Unknown;
-    // Moves from the start position to a win, when solved: single cards, and a run only where
-    // the game's own rule carries it and single cards could not.
+    // Moves from the start position to a win, when solved: single cards, and with gameRuns a
+    // run into an empty column as one move wherever the game's own rule carries it.
     std::vector<Move> moves;
     // The most positions one search held, and the most bytes its table and open list took.
     std::size_t positions = 0;
@@ -39,8 +39,9 @@ struct Solution {
 };
 
 // Best-first searches over single cards and runs, with cards that can never be needed again sent
-// up at once; the solution is written as single-card moves where it can be. Unsolvable only when
-// every reachable position was seen; Unknown when a limit ran out.
+// up at once; the solution is written as single-card moves but for runs into empty columns, then
+// a card's two moves are made one where nothing between needs its middle place (see shorten).
+// Unsolvable only when every reachable position was seen; Unknown when a limit ran out.
 Solution solve(const Board& start, const Limits& limits = {});
 
 } // namespace solver
