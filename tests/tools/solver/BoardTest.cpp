@@ -70,6 +70,30 @@ INSTANTIATE_TEST_SUITE_P(BoardTest, RunMove,
                                          RunCase{4, 3, 4, 8}, RunCase{0, 0, 2, 3},
                                          RunCase{1, 1, 2, 4}, RunCase{2, 2, 2, 4}));
 
+// With runsAtOnce, the halves that wait in an empty column go there as one move each, where the
+// game carries them: the same position in no more moves, each allowed, never a run onto a card.
+TEST_P(RunMove, RunsAtOnceTakeFewerMovesWhereAColumnIsFree) {
+    const RunCase c = GetParam();
+    Board board = runTable(c);
+    const solver::Step step{{{Place::Column, 0}, {Place::Column, 1}}, c.capacity};
+    std::vector<solver::Move> single;
+    Board expected = board;
+    expected.play(step, c.maxCells, single);
+    std::vector<solver::Move> moves;
+    Board played = board;
+    played.play(step, c.maxCells, moves, true);
+    for (const solver::Move& move : moves) {
+        ASSERT_TRUE(board.allows(move)) << solver::notation(move);
+        ASSERT_TRUE(move.count == 1 || board.column(move.to.index).empty())
+            << solver::notation(move);
+        board.apply(move);
+        ASSERT_LE(board.cellsInUse(), c.maxCells);
+    }
+    EXPECT_EQ(board.key(), expected.key());
+    EXPECT_EQ(played.key(), expected.key());
+    EXPECT_LE(moves.size(), single.size());
+}
+
 struct GameRunCase {
     int cellsTaken;
     int emptyColumns; // the target among them when it is empty
