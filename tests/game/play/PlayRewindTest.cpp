@@ -116,9 +116,10 @@ TEST_F(PlayRewindTest, GoesBackToTheLastPositionTheSolverWinsFrom) {
     ASSERT_EQ(before.size(), moves.size() + 1) << "each typed move made one position";
     int movesBefore = this->moves();
 
-    key(engine::KeyPress::of('r'));
+    // No frame between the presses: the answer is taken at a frame, however soon it is ready.
+    director().keyPressed(engine::KeyPress::of('r'));
     EXPECT_TRUE(play.getisRewinding());
-    key(engine::KeyPress::of('r'));
+    director().keyPressed(engine::KeyPress::of('r'));
     waitForRewind();
 
     std::string now = play.getRestoreStringLayout();
