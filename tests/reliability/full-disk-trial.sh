@@ -6,8 +6,9 @@
 # Needs root and tmpfs (mount -t tmpfs -o size=64k); otherwise it says so and is skipped (77).
 # usage: full-disk-trial.sh TABLEAU RESOURCES SOURCE WORK [STEP_KB]
 set -u
-tableau=$1 resources=$2 source=$3 work=$4 step=${5:-4}
-mkdir -p "$work"
+tableau=$(realpath "$1") resources=$(realpath "$2") source=$(realpath "$3") step=${5:-4}
+mkdir -p "$4"
+work=$(realpath "$4")
 mnt=$work/tmpfs
 mkdir -p "$mnt"
 if [ "$(id -u)" != 0 ] || ! mount -t tmpfs -o size=64k tmpfs "$mnt" 2>/dev/null; then
@@ -23,8 +24,9 @@ while [ "$free" -le 64 ]; do
   mount -t tmpfs -o size=64k tmpfs "$mnt" || exit 1
   mkdir -p "$mnt/data"
   dd if=/dev/zero of="$mnt/fill" bs=1k count=$((64 - free)) 2>/dev/null
-  "$tableau" script "$source/tests/e2e/win.script" --resources "$resources" \
-    --data-dir "$mnt/data" >"$work/out" 2>"$work/err"
+  # From the work folder, where the script's screenshot lands.
+  (cd "$work" && "$tableau" script "$source/tests/e2e/win.script" --resources "$resources" \
+    --data-dir "$mnt/data" >"$work/out" 2>"$work/err")
   status=$?
   runs=$((runs + 1))
   empty=$(find "$mnt/data" -name 'settings.sqlite*' -size 0 | grep -v -e '-shm$' | head -1)
