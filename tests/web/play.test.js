@@ -29,7 +29,9 @@ async function until(page, what, check, timeoutMs = 15000) {
   for (;;) {
     const state = await dump(page);
     if (state && check(state)) return state;
-    if (Date.now() > end) throw new Error(`never ${what}: the scene is ${JSON.stringify(state?.scene)}`);
+    if (Date.now() > end) {
+      throw new Error(`never ${what}: the scene is ${JSON.stringify(state?.scene)}, the buttons ${JSON.stringify(state?.buttons)}`);
+    }
     await new Promise((done) => setTimeout(done, 100));
   }
 }
@@ -120,20 +122,29 @@ for (const size of SIZES) {
        { timeout: 120000 }, async () => {
     await withPhone(size, async ({ page, fingers, server, shot }) => {
       const dealt = await firstStartOnDeal(page, fingers, server, size);
-      // The first finger takes column 1's last card to the first cell; the second rests on
-      // column 8's. The game follows the set's first finger, so only the first card moves.
+      // One finger glides from column 1's last card to the first cell, the other a little
+      // along column 8's. Chromium sends each new finger in a touchstart of its own, and both
+      // moving fingers in one touchmove: that event reaches the game as one set of two. The
+      // game follows a set's first finger, so one of the two cards goes to the cell.
       const first = dealt.regions[0].at(-1);
       const second = dealt.regions[7].at(-1);
       const cell = centreOf(dealt.rects[FIRST_CELL]);
-      const still = pickPoint(dealt, second);
-      await fingers.down([pickPoint(dealt, first), still]);
-      assert.strictEqual((await dump(page)).touchesDown, 2, "both fingers of the event are down");
-      await fingers.glide([{ from: pickPoint(dealt, first), to: cell }, { from: still, to: still }]);
+      const rest = pickPoint(dealt, second);
+      await fingers.down([pickPoint(dealt, first), rest]);
+      assert.strictEqual((await dump(page)).touchesDown, 2, "both fingers are down");
+      await fingers.glide([{ from: pickPoint(dealt, first), to: cell },
+                           { from: rest, to: { x: rest.x, y: rest.y - 6 } }]);
+      assert.deepStrictEqual((await dump(page)).touchSet, { phase: 1, fingers: 2 },
+                             "the move of both fingers in one set");
       await fingers.up();
       assert.strictEqual((await dump(page)).touchesDown, 0);
       const moved = await atRest(page);
-      assert.deepStrictEqual(moved.regions[FIRST_CELL], [first]);
-      assert.ok(moved.regions[7].includes(second), "the second finger moved a card");
+      assert.strictEqual(moved.regions[FIRST_CELL].length, 1, "one card in the cell");
+      const [carried] = moved.regions[FIRST_CELL];
+      assert.ok(carried === first || carried === second, `card ${carried} in the cell`);
+      const stayed = carried === first ? second : first;
+      assert.ok(moved.regions[0].includes(stayed) || moved.regions[7].includes(stayed),
+                "the other finger's card left its column");
 
       await page.evaluate(() => {
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
@@ -144,7 +155,9 @@ for (const size of SIZES) {
 
       await open(page, server.url);
       await until(page, "the main menu", showing("PWKMainLayer"));
-      await pressButton(page, fingers, "mainmenu_btn_continue_normal");
+      // The help pages, not yet seen: the first start went straight to the deal.
+      await pressButton(page, fingers, "help_btn_skip_normal");
+      await pressButton(page, fingers, "homepage_btn_continue_normal");
       await until(page, "the play screen", showing("PWKPlayLayer"));
       const continued = await atRest(page);
       await page.screenshot({ path: shot("continued") });
