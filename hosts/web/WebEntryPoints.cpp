@@ -34,6 +34,7 @@ struct Page {
     // The dump's fields, added on the first dump after the start.
     hosts::DumpRegistry dump;
     bool dumpFields = false;
+    hosts::DumpRegistry::Json lastTouchSet;
     std::string dumpLine;
 };
 
@@ -61,8 +62,8 @@ bool makeContext(const char* canvas) {
 }
 
 // The script host's dump, field for field, in the session's points (surface pixels, y up),
-// and "touchesDown": the fingers the game holds down now, which shows that every finger of a
-// touch event arrived.
+// "touchesDown": the fingers the game holds down now, and "touchSet": the phase and the
+// number of fingers of the last touch event, which the game took as one set.
 void addDumpFields(Page& p) {
     using Json = hosts::DumpRegistry::Json;
     hosts::PhoneSession& session = *p.session;
@@ -75,6 +76,7 @@ void addDumpFields(Page& p) {
     p.dump.add("touchesDown", [&session] {
         return Json(session.director().touchDispatcher().activeTouchCount());
     });
+    p.dump.add("touchSet", [&p] { return p.lastTouchSet; });
 }
 
 } // namespace
@@ -150,6 +152,7 @@ EMSCRIPTEN_KEEPALIVE void tableau_touches(int phase, int count, const int* ids, 
         event.push_back({ids[i], xs[i], ys[i]});
     }
     page().session->touches(static_cast<hosts::PhoneSession::Phase>(phase), event);
+    page().lastTouchSet = {{"phase", phase}, {"fingers", count}};
 }
 
 EMSCRIPTEN_KEEPALIVE void tableau_back_key() {
