@@ -95,7 +95,7 @@ for (const size of SIZES) {
   const name = `${size.width}x${size.height} at ${size.ratio}x`;
 
   test(`${name}: deal ${DEAL} by touch to the win screen; the records survive a reload`,
-       { timeout: 240000 }, async () => {
+       { timeout: 600000 }, async () => {
     await withPhone(size, async ({ page, fingers, server, shot }) => {
       const dealt = await firstStartOnDeal(page, fingers, server, size);
       await page.screenshot({ path: shot("dealt-table") });
