@@ -1,5 +1,5 @@
 // The web build in Debian's Chromium, as a phone (touch, isMobile) at 800x480 CSS pixels at 2x
-// and 2400x1080 at 3x: `?deal=617` on a first start opens the deal under the demonstration;
+// and a 2400x1080 screen at 3x (800x360 CSS pixels): `?deal=617` on a first start opens the deal under the demonstration;
 // the deal is played to the win screen by touch from `tableau solve 617`'s moves, placed from
 // window.tableau.dump(); the records survive a reload; a two-finger touch reaches the game as
 // one set; the page sent to the background mid-game and reloaded continues the same table.
@@ -20,7 +20,7 @@ const build = path.resolve(process.env.TABLEAU_WEB_BUILD || path.join(__dirname,
 const tableau = path.resolve(process.env.TABLEAU || path.join(__dirname, "../../build/tableau"));
 const shots = path.join(build, "web-test-screenshots");
 const DEAL = 617;
-const SIZES = [{ width: 800, height: 480, ratio: 2 }, { width: 2400, height: 1080, ratio: 3 }];
+const SIZES = [{ width: 800, height: 480, ratio: 2 }, { width: 800, height: 360, ratio: 3 }];
 const RECORD_KEYS = ["game_scores_won", "game_scores_best_time", "game_scores_least_move",
                      "game_scores_play_count"];
 
