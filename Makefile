@@ -91,9 +91,11 @@ web: configure
 serve: web
 	cd $(WEB_BUILD) && python3 -m http.server 8080 --bind 127.0.0.1
 
-# The page in Debian's Chromium as a phone (tests/web); screenshots in $(WEB_BUILD)/web-test-screenshots.
+# The page in Debian's Chromium as a phone (tests/web), deal 617 played from the native
+# `tableau solve`; screenshots in $(WEB_BUILD)/web-test-screenshots.
 test-web: web
-	TABLEAU_WEB_BUILD=$(abspath $(WEB_BUILD)) node --test tests/web/
+	cmake --build $(BUILD) -j $(JOBS) --target tableau
+	TABLEAU_WEB_BUILD=$(abspath $(WEB_BUILD)) TABLEAU=$(abspath $(BUILD))/tableau node --test tests/web/
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

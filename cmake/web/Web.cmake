@@ -21,6 +21,15 @@ set_target_properties(PkgConfig::GLES2 PROPERTIES INTERFACE_LINK_OPTIONS "-lGL")
 # WAL needs shared memory the browser's file system lacks; the store keeps its rollback journal.
 target_compile_definitions(portable_sqlite3 PRIVATE SQLITE_OMIT_WAL SQLITE_THREADSAFE=0)
 
+# The dump's JSON library, header-only (Debian's nlohmann-json3-dev): its folder alone is
+# copied for emcc, which must see none of the machine's other headers.
+find_path(TABLEAU_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH
+  REQUIRED)
+file(COPY ${TABLEAU_JSON_INCLUDE}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/json-include)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/json-include)
+
 set(TABLEAU_HOST_CLASS_PATH "com/tableau/game/TableauActivity" CACHE STRING
   "Class path of the host class that receives the game's calls")
 

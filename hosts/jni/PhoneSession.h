@@ -73,6 +73,9 @@ public:
 
     bool started() const { return director_ != nullptr; }
     bool paused() const { return paused_; }
+    // Once started: what a host's dump reads.
+    engine::Director& director() { return *director_; }
+    engine::SettingsStore& store() { return *store_; }
 
 private:
     void start(engine::Size surface);

@@ -3,7 +3,7 @@
 #include "engine/render/TextureCache.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/PictureDensity.h"
-#include "hosts/script/ClassName.h"
+#include "hosts/dump/FrameDumpFields.h"
 
 namespace hosts {
 
@@ -49,17 +49,7 @@ void ScriptSession::enterForeground() {
 }
 
 void ScriptSession::addStandardFields() {
-    dump_.add("frame", [this] { return DumpRegistry::Json(director().frameCount()); });
-    dump_.add("scene", [this] {
-        DumpRegistry::Json names = DumpRegistry::Json::array();
-        if (engine::Scene* scene = director().runningScene()) {
-            for (const auto& child : scene->children()) {
-                const engine::Node& node = *child;
-                names.push_back(unqualifiedClassName(typeid(node)));
-            }
-        }
-        return names;
-    });
+    addFrameFields(dump_, director());
     dump_.add("host", [this] { return DumpRegistry::Json(host_.takeCalls()); });
     dump_.add("hostClassPaths", [this] { return DumpRegistry::Json(host_.takeClassPaths()); });
     dump_.add("sounds", [this] {

@@ -6,7 +6,7 @@
 #include "hosts/common/HostedProgram.h"
 #include "hosts/common/InstalledServices.h"
 #include "hosts/common/RecordingHost.h"
-#include "hosts/script/DumpRegistry.h"
+#include "hosts/dump/DumpSubject.h"
 #include "hosts/script/Screenshotter.h"
 
 #include <filesystem>
@@ -56,6 +56,8 @@ public:
     engine::RecordingAudio& audio() { return audio_; }
     RecordingHost& host() { return host_; }
     DumpRegistry& dump() { return dump_; }
+    // The dump with what its fields read the program from.
+    DumpSubject dumpSubject() { return {dump_, director(), *store_}; }
     Screenshotter& screenshotter() { return screenshotter_; }
 
 private:

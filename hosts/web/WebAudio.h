@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioEngine.h"
 
+#include <string>
+#include <vector>
+
 namespace hosts {
 
 // The game's sound in a page: every call goes to the page script's player (Web Audio, which
@@ -23,7 +26,14 @@ public:
     float effectsVolume() const override { return effectsVolume_; }
     void setEffectsVolume(float volume) override;
 
+    // The file names (without directory) of the music and effects started since the last
+    // take, for the page's dump.
+    std::vector<std::string> takeStartedSounds();
+
 private:
+    void started(const std::string& path);
+
+    std::vector<std::string> started_;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };

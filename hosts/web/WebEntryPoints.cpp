@@ -4,8 +4,13 @@
 
 #include "game/app/DealStart.h"
 #include "game/app/GameApp.h"
+#include "game/app/HostBridge.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "hosts/dump/DumpRegistry.h"
+#include "hosts/dump/FrameDumpFields.h"
+#include "hosts/gamedump/GameDumpFields.h"
 #include "hosts/jni/PhoneSession.h"
 #include "hosts/web/WebAudio.h"
 #include "hosts/web/WebHost.h"
@@ -14,6 +19,7 @@
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,10 +27,15 @@ namespace {
 constexpr int kHighestDeal = 1000000;
 
 struct Page {
-    hosts::WebHost host;
+    hosts::WebHost host{hostClassPath()};
     hosts::WebAudio audio;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     std::unique_ptr<hosts::PhoneSession> session;
+    // The dump's fields, added on the first dump after the start.
+    hosts::DumpRegistry dump;
+    bool dumpFields = false;
+    hosts::DumpRegistry::Json lastTouchSet;
+    std::string dumpLine;
 };
 
 Page& page() {
@@ -48,6 +59,24 @@ bool makeContext(const char* canvas) {
     }
     emscripten_webgl_make_context_current(page().context);
     return true;
+}
+
+// The script host's dump, field for field, in the session's points (surface pixels, y up),
+// "touchesDown": the fingers the game holds down now, and "touchSet": the phase and the
+// number of fingers of the last touch event, which the game took as one set.
+void addDumpFields(Page& p) {
+    using Json = hosts::DumpRegistry::Json;
+    hosts::PhoneSession& session = *p.session;
+    hosts::addFrameFields(p.dump, session.director());
+    p.dump.add("host", [&p] { return Json(p.host.record().takeCalls()); });
+    p.dump.add("hostClassPaths", [&p] { return Json(p.host.record().takeClassPaths()); });
+    p.dump.add("sounds", [&p] { return Json(p.audio.takeStartedSounds()); });
+    p.dump.add("background", [&session] { return Json(session.paused()); });
+    addGameDumpFields({p.dump, session.director(), session.store()});
+    p.dump.add("touchesDown", [&session] {
+        return Json(session.director().touchDispatcher().activeTouchCount());
+    });
+    p.dump.add("touchSet", [&p] { return p.lastTouchSet; });
 }
 
 } // namespace
@@ -81,6 +110,20 @@ EMSCRIPTEN_KEEPALIVE int tableau_start(const char* canvas, int width, int height
     return 1;
 }
 
+// The dump as one line of JSON, valid until the next call; "null" before the start.
+EMSCRIPTEN_KEEPALIVE const char* tableau_dump() {
+    Page& p = page();
+    if (!p.session || !p.session->started()) {
+        return "null";
+    }
+    if (!p.dumpFields) {
+        addDumpFields(p);
+        p.dumpFields = true;
+    }
+    p.dumpLine = p.dump.line();
+    return p.dumpLine.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void tableau_resize(int width, int height) {
     if (page().session) {
         page().session->surfaceCreated(width, height);
@@ -109,6 +152,7 @@ EMSCRIPTEN_KEEPALIVE void tableau_touches(int phase, int count, const int* ids, 
         event.push_back({ids[i], xs[i], ys[i]});
     }
     page().session->touches(static_cast<hosts::PhoneSession::Phase>(phase), event);
+    page().lastTouchSet = {{"phase", phase}, {"fingers", count}};
 }
 
 EMSCRIPTEN_KEEPALIVE void tableau_back_key() {

@@ -1,17 +1,10 @@
 #include "hosts/web/WebHost.h"
 
-#include "engine/base/Log.h"
-
 #include <emscripten.h>
-
-#include <array>
 
 namespace hosts {
 
 namespace {
-
-constexpr std::array<const char*, 5> kMethods = {"setAdmobBottom", "setAdmobTop", "setAdmobGone",
-                                                 "moreGame", "rate"};
 
 EM_JS(void, raiseHostEvent, (const char* method), {
     window.dispatchEvent(new CustomEvent("tableau-host", {detail : UTF8ToString(method)}));
@@ -19,15 +12,13 @@ EM_JS(void, raiseHostEvent, (const char* method), {
 
 } // namespace
 
+// The record says on the log what it does not find.
 bool WebHost::callStaticVoid(const std::string& classPath, const std::string& method) {
-    for (const char* known : kMethods) {
-        if (method == known) {
-            raiseHostEvent(known);
-            return true;
-        }
+    if (!record_.callStaticVoid(classPath, method)) {
+        return false;
     }
-    engine::Log::warning("the page has no host method ", classPath, ".", method);
-    return false;
+    raiseHostEvent(method.c_str());
+    return true;
 }
 
 } // namespace hosts

@@ -1,91 +1,168 @@
-// The web build in Debian's Chromium, as a phone (800x480 CSS pixels at 2x, touch): a first
-// start shows the help; a card is dragged by touch into a cell; the page is sent to the
-// background and reloaded, and Continue shows the same table.
-//   TABLEAU_WEB_BUILD=<build-web> node --test tests/web
-// Positions are the game's points of an 1600x960 surface (as `tableau script --window
-// 1600x960` dumps them: y up from the bottom), in CSS pixels here.
+// The web build in Debian's Chromium, as a phone (touch, isMobile) at 800x480 CSS pixels at 2x
+// and a 2400x1080 screen at 3x (800x360 CSS pixels): `?deal=617` on a first start opens the deal under the demonstration;
+// the deal is played to the win screen by touch from `tableau solve 617`'s moves, placed from
+// window.tableau.dump(); the records survive a reload; a two-finger touch reaches the game as
+// one set; the page sent to the background mid-game and reloaded continues the same table.
+//   TABLEAU_WEB_BUILD=<build-web> TABLEAU=<build>/tableau node --test tests/web
+// Screenshots of the dealt table and the win screen stay in <build-web>/web-test-screenshots.
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert");
 const path = require("node:path");
 const fs = require("node:fs");
+const { execFileSync } = require("node:child_process");
 const { servePage } = require("./page-server.js");
 const { launch, phone } = require("./browser.js");
+const { Fingers } = require("./fingers.js");
+const { readTable, atRest, dump, centreOf, pickPoint, MovePlayer, FIRST_CELL } = require("./table.js");
 
 const build = path.resolve(process.env.TABLEAU_WEB_BUILD || path.join(__dirname, "../../build-web"));
+const tableau = path.resolve(process.env.TABLEAU || path.join(__dirname, "../../build/tableau"));
 const shots = path.join(build, "web-test-screenshots");
-const css = (x, y) => ({ x: x / 2, y: 480 - y / 2 });
+const DEAL = 617;
+const SIZES = [{ width: 800, height: 480, ratio: 2 }, { width: 800, height: 360, ratio: 3 }];
+const RECORD_KEYS = ["game_scores_won", "game_scores_best_time", "game_scores_least_move",
+                     "game_scores_play_count"];
 
-const SKIP = css(1424, 96);
-const NEW_GAME = css(806, 264);
-const CONTINUE = css(1138, 264);
-const COLUMN_1_FOOT = css(113.33, 317.49);
-const CELL_A = css(1488.33, 594);
-// The columns' part of the table, below the strip with the clock.
-const COLUMNS = { x: 0, y: 100, width: 690, height: 380 };
-
-async function touchDrag(page, from, to, steps = 8) {
-  const cdp = await page.context().newCDPSession(page);
-  const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
-  for (let i = 1; i <= steps; ++i) {
-    const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
-    await page.waitForTimeout(20);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(at) });
+async function until(page, what, check, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const state = await dump(page);
+    if (state && check(state)) return state;
+    if (Date.now() > end) {
+      throw new Error(`never ${what}: the scene is ${JSON.stringify(state?.scene)}, the buttons ${JSON.stringify(state?.buttons)}`);
+    }
+    await new Promise((done) => setTimeout(done, 100));
   }
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await cdp.detach();
 }
 
-async function tap(page, at, settle = 2500) {
-  await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(settle);
-}
+const showing = (name) => (state) => state.scene.includes(name);
 
 async function open(page, url) {
   await page.goto(url);
   await page.evaluate(() => window.tableau.ready);
-  await page.waitForTimeout(4000); // the splash
 }
 
-test("a move by touch survives the background and a reload", { timeout: 120000 }, async () => {
+// Once the store's file is written and IndexedDB has it: what a closed tab keeps.
+async function saved(page) {
+  await until(page, "durable", (state) => state.settingsNotDurable.length === 0);
+  await page.evaluate(() => window.tableau.synced());
+}
+
+function records(state) {
+  return Object.fromEntries(RECORD_KEYS.map((key) => [key, state.settings[key]]));
+}
+
+async function pressButton(page, fingers, picture) {
+  const state = await until(page, `a button ${picture}`, (s) =>
+    s.buttons.some((b) => b.picture === picture && b.enabled));
+  await fingers.tap(state.buttons.find((b) => b.picture === picture));
+}
+
+// A first start on the deal: the demonstration over it, then the table once a touch ends it.
+async function firstStartOnDeal(page, fingers, server, size) {
+  await open(page, `${server.url}?deal=${DEAL}`);
+  const demo = await until(page, "the demonstration", showing("PWKHelpLayer"));
+  assert.strictEqual(demo.settings.game_current_play_num, DEAL);
+  await fingers.tap({ x: size.width / 2, y: size.height / 2 });
+  const state = await until(page, "the play screen", showing("PWKPlayLayer"));
+  assert.strictEqual(state.deal, DEAL);
+  return atRest(page);
+}
+
+async function withPhone(size, body) {
   assert.ok(fs.existsSync(path.join(build, "tableau.wasm")), `no web build in ${build}`);
   fs.mkdirSync(shots, { recursive: true });
   const server = await servePage(build);
   const browser = await launch();
   try {
-    const context = await phone(browser, 800, 480, 2);
+    const context = await phone(browser, size.width, size.height, size.ratio);
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
-
-    await open(page, server.url);
-    await page.screenshot({ path: path.join(shots, "first-start-help.png") });
-    await tap(page, SKIP);
-    await tap(page, NEW_GAME);
-    await tap(page, SKIP); // the first game's demonstration
-    const dealt = await page.screenshot({ clip: COLUMNS });
-    await page.screenshot({ path: path.join(shots, "dealt-table.png") });
-
-    await touchDrag(page, COLUMN_1_FOOT, CELL_A);
-    await page.waitForTimeout(2000);
-    const moved = await page.screenshot({ clip: COLUMNS });
-    await page.screenshot({ path: path.join(shots, "after-move.png") });
-    assert.notDeepStrictEqual(moved, dealt, "the drag moved nothing");
-
-    await page.evaluate(() => {
-      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-      document.dispatchEvent(new Event("visibilitychange"));
-    });
-    await page.waitForTimeout(1000); // IndexedDB's write
-    await open(page, server.url);
-    await tap(page, CONTINUE, 3000);
-    await page.screenshot({ path: path.join(shots, "continued.png") });
-    const continued = await page.screenshot({ clip: COLUMNS });
-    assert.deepStrictEqual(continued, moved, "Continue after the reload shows another table");
+    const fingers = await Fingers.on(page);
+    await body({ page, fingers, server, shot: (name) => path.join(shots, `${name}-${size.width}x${size.height}.png`) });
     assert.deepStrictEqual(errors, []);
   } finally {
     await browser.close();
     await server.close();
   }
-});
+}
+
+const moves = execFileSync(tableau, ["solve", String(DEAL)]).toString().trim().split("\n");
+
+for (const size of SIZES) {
+  const name = `${size.width}x${size.height} at ${size.ratio}x`;
+
+  test(`${name}: deal ${DEAL} by touch to the win screen; the records survive a reload`,
+       { timeout: 600000 }, async () => {
+    await withPhone(size, async ({ page, fingers, server, shot }) => {
+      const dealt = await firstStartOnDeal(page, fingers, server, size);
+      await page.screenshot({ path: shot("dealt-table") });
+      const player = new MovePlayer(page, fingers, dealt);
+      let table = dealt;
+      for (const [i, move] of moves.entries()) {
+        table = await player.play(table, move);
+        assert.ok(table || i === moves.length - 1, `the play screen went after move ${i + 1} (${move})`);
+      }
+      const won = await until(page, "the win screen", showing("PWKGameWinLayer"));
+      await page.waitForTimeout(1500); // the win screen's own entrance
+      await page.screenshot({ path: shot("win-screen") });
+      assert.strictEqual(won.settings.game_scores_won, 1);
+      assert.strictEqual(won.settings.game_scores_play_count, 1);
+      await saved(page);
+
+      await open(page, server.url);
+      const menu = await until(page, "the main menu", showing("PWKMainLayer"));
+      assert.deepStrictEqual(records(menu), records(won));
+    });
+  });
+
+  test(`${name}: two fingers in one set; the background and a reload continue the table`,
+       { timeout: 120000 }, async () => {
+    await withPhone(size, async ({ page, fingers, server, shot }) => {
+      const dealt = await firstStartOnDeal(page, fingers, server, size);
+      // One finger glides from column 1's last card to the first cell, the other a little
+      // along column 8's. Chromium sends each new finger in a touchstart of its own, and both
+      // moving fingers in one touchmove: that event reaches the game as one set of two. The
+      // game follows a set's first finger, so one of the two cards goes to the cell.
+      const first = dealt.regions[0].at(-1);
+      const second = dealt.regions[7].at(-1);
+      const cell = centreOf(dealt.rects[FIRST_CELL]);
+      const rest = pickPoint(dealt, second);
+      await fingers.down([pickPoint(dealt, first), rest]);
+      assert.strictEqual((await dump(page)).touchesDown, 2, "both fingers are down");
+      await fingers.glide([{ from: pickPoint(dealt, first), to: cell },
+                           { from: rest, to: { x: rest.x, y: rest.y - 6 } }]);
+      assert.deepStrictEqual((await dump(page)).touchSet, { phase: 1, fingers: 2 },
+                             "the move of both fingers in one set");
+      await fingers.up();
+      assert.strictEqual((await dump(page)).touchesDown, 0);
+      const moved = await atRest(page);
+      assert.strictEqual(moved.regions[FIRST_CELL].length, 1, "one card in the cell");
+      const [carried] = moved.regions[FIRST_CELL];
+      assert.ok(carried === first || carried === second, `card ${carried} in the cell`);
+      const stayed = carried === first ? second : first;
+      assert.ok(moved.regions[0].includes(stayed) || moved.regions[7].includes(stayed),
+                "the other finger's card left its column");
+
+      await page.evaluate(() => {
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      assert.strictEqual((await dump(page)).background, true);
+      await saved(page);
+
+      await open(page, server.url);
+      await until(page, "the main menu", showing("PWKMainLayer"));
+      // The help pages, not yet seen: the first start went straight to the deal.
+      await pressButton(page, fingers, "help_btn_skip_normal");
+      await pressButton(page, fingers, "homepage_btn_continue_normal");
+      await until(page, "the play screen", showing("PWKPlayLayer"));
+      const continued = await atRest(page);
+      await page.screenshot({ path: shot("continued") });
+      assert.strictEqual(continued.layout, moved.layout, "Continue after the reload shows another table");
+      assert.strictEqual(readTable(await dump(page)).layout, moved.layout);
+    });
+  });
+}

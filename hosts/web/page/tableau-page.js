@@ -4,8 +4,11 @@
 // back with the page's visibility, plays its sounds through Web Audio, and keeps the data
 // folder (/data) in IndexedDB, synced after every write of the store.
 //
-// window.tableau.ready resolves after the first frame; `tableau-host` events carry the
-// game's host calls (setAdmobBottom, setAdmobTop, setAdmobGone, moreGame, rate).
+// window.tableau.ready resolves after the first frame; window.tableau.synced() once IndexedDB
+// holds the data folder as it is; window.tableau.dump() returns the
+// script host's dump, its positions in CSS pixels of the canvas (origin at its bottom left,
+// y up); `tableau-host` events carry the game's host calls (setAdmobBottom, setAdmobTop,
+// setAdmobGone, moreGame, rate).
 "use strict";
 
 (function () {
@@ -15,6 +18,8 @@
   let rejectReady;
   window.tableau = {
     ready: new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; }),
+    dump,
+    synced,
   };
 
   function show(text) {
@@ -47,6 +52,8 @@
     return parts.join(",");
   }
 
+  const whenSynced = [];
+
   // One IndexedDB write at a time; a change during one is written after it.
   function syncData() {
     if (syncing) { syncAgain = true; return; }
@@ -54,7 +61,17 @@
     Module.FS.syncfs(false, (error) => {
       syncing = false;
       if (error) console.error("tableau: the data folder was not saved to IndexedDB:", error);
-      if (syncAgain) { syncAgain = false; syncData(); }
+      if (syncAgain) { syncAgain = false; syncData(); return; }
+      for (const resolve of whenSynced.splice(0)) resolve();
+    });
+  }
+
+  // Resolves once IndexedDB holds the data folder as it is now.
+  function synced() {
+    return new Promise((resolve) => {
+      syncIfChanged();
+      if (syncing) whenSynced.push(resolve);
+      else resolve();
     });
   }
 
@@ -78,6 +95,27 @@
     canvas.width = w;
     canvas.height = h;
     return true;
+  }
+
+  // ---- the dump: the game's points are the canvas's pixels ----
+  let running = false;
+  const POSITION_KEYS = new Set(["x", "y", "w", "h", "top"]);
+
+  function inCssPixels(value, scale) {
+    if (Array.isArray(value)) return value.map((item) => inCssPixels(item, scale));
+    if (value === null || typeof value !== "object") return value;
+    const object = {};
+    for (const [key, item] of Object.entries(value)) {
+      object[key] = POSITION_KEYS.has(key) && typeof item === "number"
+        ? Math.round((item * scale) * 100) / 100 : inCssPixels(item, scale);
+    }
+    return object;
+  }
+
+  function dump() {
+    if (!running) return null;
+    const line = Module.UTF8ToString(Module._tableau_dump());
+    return inCssPixels(JSON.parse(line), canvas.clientWidth / canvas.width);
   }
 
   // ---- touches: every changed finger of one DOM event in one game event ----
@@ -163,6 +201,7 @@
                                  ["#canvas", canvas.width, canvas.height]);
     if (!started) { fail("Tableau could not start WebGL on this page."); return; }
     message.hidden = true;
+    running = true;
     dataStamp = dataFolderStamp();
     for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
       canvas.addEventListener(type, onTouch, { passive: false });

@@ -2,7 +2,7 @@
 
 #include "game/app/GameApp.h"
 #include "game/app/HostBridge.h"
-#include "hosts/commands/GameDumpFields.h"
+#include "hosts/gamedump/GameDumpFields.h"
 #include "hosts/commands/GameScriptCommands.h"
 
 #include <vector>
@@ -20,7 +20,7 @@ InProcessScript::InProcessScript(engine::Size window, const std::string& resourc
         error_ = "the game did not launch";
         return;
     }
-    addGameDumpFields(*session_);
+    addGameDumpFields(session_->dumpSubject());
     runner_ = std::make_unique<hosts::ScriptRunner>(*session_, out_, err_, &commands_);
 }
 

@@ -14,7 +14,7 @@
 #include "hosts/jni/JavaStrings.h"
 #include "hosts/jni/JniHost.h"
 #include "hosts/offscreen/OffscreenContext.h"
-#include "hosts/script/ClassName.h"
+#include "hosts/dump/ClassName.h"
 
 #include <jni.h>
 

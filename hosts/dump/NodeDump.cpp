@@ -1,4 +1,4 @@
-#include "hosts/script/NodeDump.h"
+#include "hosts/dump/NodeDump.h"
 
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapFontLabel.h"

@@ -1,12 +1,12 @@
-#include "hosts/commands/SettingScreenDump.h"
+#include "hosts/gamedump/SettingScreenDump.h"
 
+#include "engine/scene/Director.h"
 #include "game/screens/PWKSettingLayer.h"
-#include "hosts/script/ScriptSession.h"
 
 namespace {
 
-PWKSettingLayer* runningSettings(hosts::ScriptSession& session) {
-    engine::Scene* scene = session.director().runningScene();
+PWKSettingLayer* runningSettings(const hosts::DumpSubject& subject) {
+    engine::Scene* scene = subject.director.runningScene();
     if (!scene) {
         return nullptr;
     }
@@ -20,14 +20,14 @@ PWKSettingLayer* runningSettings(hosts::ScriptSession& session) {
 
 } // namespace
 
-void addSettingScreenFields(hosts::ScriptSession& session) {
+void addSettingScreenFields(const hosts::DumpSubject& subject) {
     using Json = hosts::DumpRegistry::Json;
-    session.dump().add("angle", [&session] {
-        PWKSettingLayer* settings = runningSettings(session);
+    subject.dump.add("angle", [subject] {
+        PWKSettingLayer* settings = runningSettings(subject);
         return settings ? Json(settings->getangle()) : Json(nullptr);
     });
-    session.dump().add("theme", [&session] {
-        PWKSettingLayer* settings = runningSettings(session);
+    subject.dump.add("theme", [subject] {
+        PWKSettingLayer* settings = runningSettings(subject);
         return settings ? Json(settings->gettheme()) : Json(nullptr);
     });
 }

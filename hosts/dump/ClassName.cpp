@@ -1,4 +1,4 @@
-#include "hosts/script/ClassName.h"
+#include "hosts/dump/ClassName.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "hosts/script/SettingsDump.h"
+#include "hosts/dump/SettingsDump.h"
 
 #include "engine/storage/SettingsStore.h"
 

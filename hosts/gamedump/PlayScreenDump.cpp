@@ -1,7 +1,7 @@
-#include "hosts/commands/PlayScreenDump.h"
+#include "hosts/gamedump/PlayScreenDump.h"
 
 #include "game/play/PWKPlayLayer.h"
-#include "hosts/script/NodeDump.h"
+#include "hosts/dump/NodeDump.h"
 
 namespace playScreenDump {
 

@@ -1,4 +1,4 @@
-#include "hosts/script/NodeDump.h"
+#include "hosts/dump/NodeDump.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"

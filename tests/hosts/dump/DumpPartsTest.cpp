@@ -1,6 +1,6 @@
-#include "hosts/script/ClassName.h"
-#include "hosts/script/DumpRegistry.h"
-#include "hosts/script/SettingsDump.h"
+#include "hosts/dump/ClassName.h"
+#include "hosts/dump/DumpRegistry.h"
+#include "hosts/dump/SettingsDump.h"
 
 #include "engine/storage/SettingsStore.h"
 #include "engine/files/TemporaryDirectory.h"

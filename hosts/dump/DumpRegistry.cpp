@@ -1,4 +1,4 @@
-#include "hosts/script/DumpRegistry.h"
+#include "hosts/dump/DumpRegistry.h"
 
 #include <algorithm>
 

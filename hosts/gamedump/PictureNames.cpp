@@ -1,4 +1,4 @@
-#include "hosts/commands/PictureNames.h"
+#include "hosts/gamedump/PictureNames.h"
 
 #include "game/resources/Pictures.h"
 
