@@ -93,13 +93,14 @@ TEST(ShortenTest, DetoursLeaveDealsWonInNoMoreMoves) {
             const Place from = solution[i].from;
             const Move out{from, {Place::Cell, cell}};
             const Move back{{Place::Cell, cell}, from};
-            Board away = board;
+            // Only with a free cell and from a column: a cell of -1 is no place at all.
             if (cell >= 0 && from.kind == Place::Column) {
+                Board away = board;
                 away.apply(out);
-            }
-            if (away.allows(back)) {
-                detoured.push_back(out);
-                detoured.push_back(back);
+                if (away.allows(back)) {
+                    detoured.push_back(out);
+                    detoured.push_back(back);
+                }
             }
             detoured.push_back(solution[i]);
             board.apply(solution[i]);
