@@ -27,6 +27,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The play screen: the whole table (52 cards, eight columns, four cells, four foundations and
@@ -220,8 +221,7 @@ private:
     static engine::Point offTablePoint();
     // The regions for the window's size, around the card lists they already have, if any.
     void createRegions();
-    bool removeViewNodes();
-    void putCardsOverTheView();
+    bool removeAllButCards(std::vector<std::pair<engine::RefPtr<engine::Node>, int>>& cards);
     void forgetHint();
     void fitCardsToView();
     void createCards();

@@ -1,8 +1,8 @@
 // The table laid out again for a window of another size, keeping the game as it stands: the
 // cards in their regions, what is picked up, the history, the counters, the clock, the lose
-// panel and the rewind's text. Only what the old size placed is made again: the decoration and buttons, the regions'
-// rectangles, the cards' scale and places. A hint on show is taken away (its outlines were
-// drawn for the old places).
+// panel and the rewind's text. Only what the old size placed is made again: the decoration
+// and buttons, the regions' rectangles, the cards' scale and places. A hint on show is taken away
+// (its outlines were drawn for the old places).
 #include "game/play/PWKPlayLayer.h"
 
 #include "game/resources/PWKResourceManager.h"
@@ -12,10 +12,16 @@
 
 void PWKPlayLayer::windowResized(engine::Size previous) {
     fitToWindow(previous);
-    bool losePanelShown = removeViewNodes();
+    std::vector<std::pair<engine::RefPtr<engine::Node>, int>> cards;
+    bool losePanelShown = removeAllButCards(cards);
     forgetHint();
     initViewWithImage();
-    putCardsOverTheView();
+    // The cards come after the decoration, as when the table was first built: cards of a cell
+    // or a foundation share z-order 0 with the placeholders, and of equal z-orders the later is
+    // on top.
+    for (const auto& [sprite, z] : cards) {
+        addChild(sprite, z);
+    }
     createRegions();
     fitCardsToView();
     nudgedClockText.clear();
@@ -26,44 +32,25 @@ void PWKPlayLayer::windowResized(engine::Size previous) {
     showRewindTextAgain();
 }
 
-// Every child but the cards' sprites; true when the lose panel was among them.
-bool PWKPlayLayer::removeViewNodes() {
-    std::vector<engine::Node*> sprites;
-    for (const auto& card : *pokerCardList) {
-        sprites.push_back(card->getcardSprite());
-    }
+// Takes every child away, keeping the cards' sprites (with their z-orders, in drawing order)
+// in *cards; true when the lose panel was among the rest.
+bool PWKPlayLayer::removeAllButCards(
+    std::vector<std::pair<engine::RefPtr<engine::Node>, int>>& cards) {
     bool losePanelShown = false;
-    std::vector<engine::RefPtr<engine::Node>> children = this->children();
-    for (const auto& child : children) {
-        if (std::find(sprites.begin(), sprites.end(), child.get()) != sprites.end()) {
-            continue;
-        }
-        losePanelShown = losePanelShown || dynamic_cast<PWKGameLoseLayer*>(child.get());
-        removeChild(child.get());
-    }
-    isButtonBarShown = true;
-    barShownTime = 0;
-    barHiddenTime = 0;
-    return losePanelShown;
-}
-
-// The cards come after the decoration, as when the table was first built: cards of a cell or a
-// foundation share z-order 0 with the placeholders, and of equal z-orders the later is on top.
-void PWKPlayLayer::putCardsOverTheView() {
-    std::vector<engine::RefPtr<engine::Node>> sprites;
     for (const auto& child : children()) {
         bool isCard =
             std::any_of(pokerCardList->begin(), pokerCardList->end(),
                         [&](const auto& card) { return card->getcardSprite() == child.get(); });
         if (isCard) {
-            sprites.push_back(child);
+            cards.emplace_back(child, child->zOrder());
         }
+        losePanelShown = losePanelShown || dynamic_cast<PWKGameLoseLayer*>(child.get());
     }
-    for (const auto& sprite : sprites) {
-        int z = sprite->zOrder();
-        removeChild(sprite.get());
-        addChild(sprite, z);
-    }
+    removeAllChildren();
+    isButtonBarShown = true;
+    barShownTime = 0;
+    barHiddenTime = 0;
+    return losePanelShown;
 }
 
 void PWKPlayLayer::forgetHint() {

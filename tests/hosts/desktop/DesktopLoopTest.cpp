@@ -69,6 +69,15 @@ DesktopWindow* offscreenWindow() {
     return window;
 }
 
+SDL_Event leftButtonDown(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
 SDL_Event windowEvent(Uint8 what) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -105,12 +114,7 @@ TEST(DesktopLoop, TurnsWindowEventsIntoTheProgramsInputAndLifecycle) {
         scene->addChild(engine::makeRef<JournalLayer>());
         director.runWithScene(scene);
 
-        SDL_Event down{};
-        down.type = SDL_MOUSEBUTTONDOWN;
-        down.button.button = SDL_BUTTON_LEFT;
-        down.button.x = 100;
-        down.button.y = 80;
-        push(down);
+        push(leftButtonDown(100, 80));
         push(key(SDLK_ESCAPE));
         push(key(SDLK_BACKSPACE));
         push(key(SDLK_a));
@@ -202,12 +206,7 @@ TEST(DesktopLoop, AResizedWindowLaysTheProgramOutAgainAtItsNewSize) {
         push(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
         scene->schedule("touch then close", [&](float) {
             if (director.frameCount() == 1) {
-                SDL_Event down{};
-                down.type = SDL_MOUSEBUTTONDOWN;
-                down.button.button = SDL_BUTTON_LEFT;
-                down.button.x = 900;
-                down.button.y = 100;
-                push(down);
+                push(leftButtonDown(900, 100));
             } else if (director.frameCount() == 2) {
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
