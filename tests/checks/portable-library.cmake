@@ -48,5 +48,7 @@ foreach(entry ${needed})
   endif()
 endforeach()
 if(found)
-  message(FATAL_ERROR "${LIBRARY} needs what a phone does not have:\n${found}")
+  # The full path goes last: CMake wraps a long first line, which would split the words.
+  get_filename_component(name ${LIBRARY} NAME)
+  message(FATAL_ERROR "${name} needs what a phone does not have:\n${found}  (${LIBRARY})")
 endif()
