@@ -1,6 +1,7 @@
 #include "engine/render/GlCanvas.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/GlTextureUpload.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -17,6 +18,8 @@ namespace {
 
 // Quads per draw call at most: four vertices each must stay addressable by 16-bit indices.
 constexpr std::size_t kMaxQuads = 4096;
+// The scissor of a quad under no clip: more than any framebuffer.
+constexpr PixelRect kUnclipped{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
 
 std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
     return static_cast<std::uint8_t>((c * a + 127) / 255);
@@ -28,6 +31,10 @@ Rect intersection(const Rect& a, const Rect& b) {
     float x1 = std::min(a.maxX(), b.maxX());
     float y1 = std::min(a.maxY(), b.maxY());
     return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+}
+
+int pixel(double value) {
+    return static_cast<int>(std::clamp(value, -double(1 << 28), double(1 << 28)));
 }
 
 } // namespace
@@ -81,53 +88,31 @@ void GlCanvas::recreateGlObjects() {
     vertices_.clear();
     createGlObjects();
     // Whatever was on the lost surface is gone.
+    kept_.clear();
     Director::markRedraw();
 }
 
+// --- Recording --------------------------------------------------------------------------------
+
 void GlCanvas::beginFrame(Size worldPoints, float contentScale, Point pixelOrigin, Colour4 clear) {
-    world_ = worldPoints;
-    scale_ = contentScale;
-    origin_ = pixelOrigin;
+    start(worldPoints, contentScale, pixelOrigin, clear, 0);
+}
+
+void GlCanvas::beginPartialFrame(Size worldPoints, float contentScale, Point pixelOrigin,
+                                 Colour4 clear, int age) {
+    start(worldPoints, contentScale, pixelOrigin, clear, age);
+}
+
+void GlCanvas::start(Size worldPoints, float contentScale, Point pixelOrigin, Colour4 clear,
+                     int age) {
+    frame_.world = worldPoints;
+    frame_.scale = contentScale;
+    frame_.origin = pixelOrigin;
+    frame_.clear = clear;
+    frame_.quads.clear();
+    age_ = age;
     clips_.clear();
-    vertices_.clear();
-    batchTexture_ = 0;
     drawCalls_ = 0;
-
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(static_cast<GLint>(std::lround(origin_.x)),
-               static_cast<GLint>(std::lround(origin_.y)),
-               static_cast<GLsizei>(std::lround(world_.width * scale_)),
-               static_cast<GLsizei>(std::lround(world_.height * scale_)));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    program_->use(world_.width, world_.height);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(GlProgram::kPosition);
-    glEnableVertexAttribArray(GlProgram::kTexCoord);
-    glEnableVertexAttribArray(GlProgram::kColour);
-}
-
-void GlCanvas::endFrame() {
-    flush();
-    if (!clips_.empty()) {
-        Log::warning(clips_.size(), " clip(s) still pushed at the end of the frame: dropped");
-    }
-    glDisable(GL_SCISSOR_TEST);
-    clips_.clear();
-}
-
-void GlCanvas::renderScene(const Director& director, float contentScale, Point pixelOrigin,
-                           Colour4 clear) {
-    beginFrame(director.winSize(), contentScale, pixelOrigin, clear);
-    director.drawScene(*this);
-    endFrame();
 }
 
 unsigned GlCanvas::glNameFor(const Texture* texture) {
@@ -145,10 +130,8 @@ void GlCanvas::drawQuad(const Texture* texture, const Rect& source, const Rect& 
     if (name == 0 || colour.a == 0) {
         return;
     }
-    if (name != batchTexture_ || vertices_.size() >= kMaxQuads * 4) {
-        flush();
-        batchTexture_ = name;
-    }
+    RecordedQuad recorded;
+    recorded.glName = name;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (texture != nullptr) {
         // A region's rectangle is on its page, moved by where the region lies there.
@@ -160,6 +143,7 @@ void GlCanvas::drawQuad(const Texture* texture, const Rect& source, const Rect& 
         u1 = (at.x + source.maxX()) / w;
         v0 = (at.y + source.minY()) / h; // top row of the source
         v1 = (at.y + source.maxY()) / h;
+        recorded.texture = page.serial();
     }
     std::uint8_t a = colour.a;
     std::uint8_t r = premultiply(colour.r, a), g = premultiply(colour.g, a),
@@ -171,17 +155,166 @@ void GlCanvas::drawQuad(const Texture* texture, const Rect& source, const Rect& 
                               {quad.maxX(), quad.maxY()}};
     const float us[4] = {u0, u1, u0, u1};
     const float vs[4] = {v1, v1, v0, v0};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         Point p = nodeToWorld.apply(corners[i]);
-        vertices_.push_back({p.x, p.y, us[i], vs[i], r, g, b, a});
+        recorded.corners[i] = {p.x, p.y, us[i], vs[i], r, g, b, a};
     }
+    recorded.scissor = clipScissor();
+    recorded.bounds = quadBounds(recorded);
+    // A quad outside its clip draws no pixel, in a whole frame or a partial one.
+    if (!recorded.bounds.empty()) {
+        frame_.quads.push_back(recorded);
+    }
+}
+
+void GlCanvas::pushClip(const Rect& world) {
+    clips_.push_back(clips_.empty() ? world : intersection(clips_.back(), world));
+}
+
+void GlCanvas::popClip() {
+    if (clips_.empty()) {
+        Log::warning("clip popped with none pushed: ignored");
+        return;
+    }
+    clips_.pop_back();
+}
+
+PixelRect GlCanvas::viewport() const {
+    const auto x = static_cast<int>(std::lround(frame_.origin.x));
+    const auto y = static_cast<int>(std::lround(frame_.origin.y));
+    return {x, y, x + static_cast<int>(std::lround(frame_.world.width * frame_.scale)),
+            y + static_cast<int>(std::lround(frame_.world.height * frame_.scale))};
+}
+
+PixelRect GlCanvas::clipScissor() const {
+    if (clips_.empty()) {
+        return kUnclipped;
+    }
+    const Rect& c = clips_.back();
+    const Point o = frame_.origin;
+    const float s = frame_.scale;
+    PixelRect r{pixel(std::lround(o.x + c.minX() * s)), pixel(std::lround(o.y + c.minY() * s)),
+                pixel(std::lround(o.x + c.maxX() * s)), pixel(std::lround(o.y + c.maxY() * s))};
+    r.x1 = std::max(r.x0, r.x1);
+    r.y1 = std::max(r.y0, r.y1);
+    return r;
+}
+
+// A pixel more on each side than the corners reach: the box holds every pixel whose centre
+// the two triangles can cover.
+PixelRect GlCanvas::quadBounds(const RecordedQuad& quad) const {
+    double x0 = quad.corners[0].x, x1 = x0, y0 = quad.corners[0].y, y1 = y0;
+    for (const RecordedQuad::Vertex& v : quad.corners) {
+        x0 = std::min<double>(x0, v.x);
+        x1 = std::max<double>(x1, v.x);
+        y0 = std::min<double>(y0, v.y);
+        y1 = std::max<double>(y1, v.y);
+    }
+    const Point o = frame_.origin;
+    const double s = frame_.scale;
+    PixelRect box{pixel(std::floor(o.x + x0 * s) - 1), pixel(std::floor(o.y + y0 * s) - 1),
+                  pixel(std::ceil(o.x + x1 * s) + 1), pixel(std::ceil(o.y + y1 * s) + 1)};
+    return box.intersection(quad.scissor).intersection(viewport());
+}
+
+// --- Drawing ----------------------------------------------------------------------------------
+
+void GlCanvas::endFrame() {
+    if (!clips_.empty()) {
+        Log::warning(clips_.size(), " clip(s) still pushed at the end of the frame: dropped");
+        clips_.clear();
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    appliedScissor_ = kUnclipped;
+    const PixelRect view = viewport();
+    glViewport(view.x0, view.y0, view.width(), view.height());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->use(frame_.world.width, frame_.world.height);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(GlProgram::kPosition);
+    glEnableVertexAttribArray(GlProgram::kTexCoord);
+    glEnableVertexAttribArray(GlProgram::kColour);
+    glClearColor(frame_.clear.r / 255.f, frame_.clear.g / 255.f, frame_.clear.b / 255.f,
+                 frame_.clear.a / 255.f);
+
+    const auto age = static_cast<std::size_t>(age_);
+    if (age_ > 0 && age <= kept_.size() && kept_[age - 1].sameViewAs(frame_)) {
+        drawDamage(kept_[age - 1].quads);
+    } else {
+        drawWhole();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    kept_.push_front(std::move(frame_));
+    frame_ = Frame{};
+    if (kept_.size() > static_cast<std::size_t>(kMaxAge)) {
+        kept_.pop_back();
+    }
+}
+
+void GlCanvas::drawWhole() {
+    lastWhole_ = true;
+    lastDamage_ = {viewport()};
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawWithin(kUnclipped);
+}
+
+void GlCanvas::drawDamage(const std::vector<RecordedQuad>& before) {
+    lastWhole_ = false;
+    lastDamage_ = frameDamage(before, frame_.quads);
+    for (const PixelRect& damage : lastDamage_) {
+        setScissor(damage);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawWithin(damage);
+    }
+}
+
+// Every quad that reaches into `within`, in order, under its own scissor cut to `within`.
+void GlCanvas::drawWithin(const PixelRect& within) {
+    vertices_.clear();
+    batchTexture_ = 0;
+    for (const RecordedQuad& quad : frame_.quads) {
+        if (!quad.bounds.overlaps(within)) {
+            continue;
+        }
+        const PixelRect scissor = quad.scissor.intersection(within);
+        if (quad.glName != batchTexture_ || !(scissor == batchScissor_) ||
+            vertices_.size() >= kMaxQuads * 4) {
+            flush();
+            batchTexture_ = quad.glName;
+            batchScissor_ = scissor;
+        }
+        vertices_.insert(vertices_.end(), quad.corners.begin(), quad.corners.end());
+    }
+    flush();
+}
+
+void GlCanvas::setScissor(const PixelRect& scissor) {
+    if (scissor == appliedScissor_) {
+        return;
+    }
+    if (scissor == kUnclipped) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        if (appliedScissor_ == kUnclipped) {
+            glEnable(GL_SCISSOR_TEST);
+        }
+        glScissor(scissor.x0, scissor.y0, scissor.width(), scissor.height());
+    }
+    appliedScissor_ = scissor;
 }
 
 void GlCanvas::flush() {
     if (vertices_.empty()) {
         return;
     }
+    setScissor(batchScissor_);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    using Vertex = RecordedQuad::Vertex;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -197,36 +330,36 @@ void GlCanvas::flush() {
     vertices_.clear();
 }
 
-void GlCanvas::pushClip(const Rect& world) {
-    flush();
-    clips_.push_back(clips_.empty() ? world : intersection(clips_.back(), world));
-    applyClip();
+void GlCanvas::renderScene(const Director& director, float contentScale, Point pixelOrigin,
+                           Colour4 clear) {
+    beginFrame(director.winSize(), contentScale, pixelOrigin, clear);
+    director.drawScene(*this);
+    endFrame();
 }
 
-void GlCanvas::popClip() {
-    if (clips_.empty()) {
-        Log::warning("clip popped with none pushed: ignored");
-        return;
-    }
+void GlCanvas::copyPicture(unsigned glTexture, int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glViewport(0, 0, width, height);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    program_->use(w, h);
+    // The picture's row 0 is its bottom, as the window's is.
+    const RecordedQuad::Vertex corners[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
+                               {w, 0, 1, 0, 255, 255, 255, 255},
+                               {0, h, 0, 1, 255, 255, 255, 255},
+                               {w, h, 1, 1, 255, 255, 255, 255}};
+    vertices_.assign(std::begin(corners), std::end(corners));
+    batchTexture_ = glTexture;
+    batchScissor_ = appliedScissor_ = kUnclipped;
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(GlProgram::kPosition);
+    glEnableVertexAttribArray(GlProgram::kTexCoord);
+    glEnableVertexAttribArray(GlProgram::kColour);
     flush();
-    clips_.pop_back();
-    applyClip();
-}
-
-void GlCanvas::applyClip() {
-    if (clips_.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const Rect& c = clips_.back();
-    auto x0 = std::lround(origin_.x + c.minX() * scale_);
-    auto y0 = std::lround(origin_.y + c.minY() * scale_);
-    auto x1 = std::lround(origin_.x + c.maxX() * scale_);
-    auto y1 = std::lround(origin_.y + c.maxY() * scale_);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0),
-              static_cast<GLsizei>(std::max(0L, x1 - x0)),
-              static_cast<GLsizei>(std::max(0L, y1 - y0)));
+    glEnable(GL_BLEND);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -7,15 +8,18 @@ namespace engine {
 namespace {
 Texture::GlNameDeleter glNameDeleter = nullptr;
 unsigned glGeneration = 0;
+// 0 is left for no texture at all (a plain colour).
+std::atomic<std::uint64_t> lastSerial{0};
 } // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath,
                  float density)
     : width_(width), height_(height), rgba_(std::move(rgba)), sourcePath_(std::move(sourcePath)),
-      density_(density > 0 ? density : 1) {}
+      density_(density > 0 ? density : 1), serial_(++lastSerial) {}
 
 Texture::Texture(RefPtr<Texture> page, Rect region, std::string sourcePath)
-    : width_(0), height_(0), sourcePath_(std::move(sourcePath)), page_(std::move(page)) {
+    : width_(0), height_(0), sourcePath_(std::move(sourcePath)), page_(std::move(page)),
+      serial_(++lastSerial) {
     const bool fits = page_ && region.size.width > 0 && region.size.height > 0 &&
                       region.minX() >= 0 && region.minY() >= 0 &&
                       region.maxX() <= page_->pixelWidth() && region.maxY() <= page_->pixelHeight();

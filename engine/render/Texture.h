@@ -40,6 +40,9 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return rgba_; }
     const std::string& sourcePath() const { return sourcePath_; }
     float density() const { return page_ ? page_->density() : density_; }
+    // Unique to this texture for the life of the process: unlike its address, never reused by
+    // a later texture, so a kept picture can tell that the pixels it drew are the same ones.
+    std::uint64_t serial() const { return serial_; }
     // False when the pixels do not fill width x height; such a texture is never drawn.
     bool hasValidPixels() const {
         if (page_) {
@@ -78,6 +81,7 @@ private:
     float density_ = 1;
     RefPtr<Texture> page_;
     Point origin_;
+    std::uint64_t serial_;
     static unsigned currentGlGeneration();
 
     mutable unsigned glName_ = 0;

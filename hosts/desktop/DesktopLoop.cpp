@@ -21,6 +21,7 @@ DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
     input_.setWindowSize(window.windowSize());
     window.makeCurrent();
     canvas_ = std::make_unique<engine::GlCanvas>();
+    kept_ = std::make_unique<engine::KeptPicture>();
 }
 
 void DesktopLoop::run() {
@@ -78,6 +79,7 @@ void DesktopLoop::handleWindowEvent(const SDL_WindowEvent& event) {
         apply(background_.minimised());
         break;
     case SDL_WINDOWEVENT_RESTORED:
+        windowStale_ = true;
         director_.setNeedsRedraw();
         apply(background_.restored());
         break;
@@ -93,6 +95,7 @@ void DesktopLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
         // A window uncovered while the program is in the background still shows its picture;
         // in the foreground the next frame draws it.
+        windowStale_ = true;
         if (background_.inBackground()) {
             draw();
         } else {
@@ -113,6 +116,7 @@ void DesktopLoop::resized() {
     input_.setWindowSize(size);
     input_.setPictureSize(size);
     resizeWindow(director_, size, window_.drawableSize());
+    windowStale_ = true;
     director_.setNeedsRedraw();
 }
 
@@ -122,6 +126,7 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
         app_.applicationDidEnterBackground();
     } else if (change == BackgroundTracker::Change::ToForeground) {
         pacer_.restart();
+        windowStale_ = true;
         director_.setNeedsRedraw();
         app_.applicationWillEnterForeground();
     }
@@ -145,14 +150,37 @@ void DesktopLoop::frame() {
 
 void DesktopLoop::draw() {
     engine::Size drawable = window_.drawableSize();
+    window_.makeCurrent();
+    const bool changed = drawKept(drawable);
+    if (!kept_->valid()) {
+        window_.swapBuffers();
+        return;
+    }
+    if (changed || windowStale_) {
+        canvas_->copyPicture(kept_->texture(), kept_->width(), kept_->height());
+        window_.swapBuffers();
+        windowStale_ = false;
+    }
+}
+
+bool DesktopLoop::drawKept(engine::Size drawable) {
+    const int width = static_cast<int>(drawable.width);
+    const int height = static_cast<int>(drawable.height);
+    if (kept_->bind(width, height)) {
+        canvas_->forgetKeptPictures();
+    }
     // Only the canvas scales to the window: sprites' sizes in points come from their textures'
     // densities, and do not change with the window.
     Letterbox box = Letterbox::fit(director_.winSize(), drawable);
-    window_.makeCurrent();
-    canvas_->beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
+    if (kept_->valid()) {
+        canvas_->beginPartialFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
+    } else {
+        canvas_->beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
+    }
     director_.drawScene(*canvas_);
     canvas_->endFrame();
-    window_.swapBuffers();
+    window_.bindWindowFramebuffer();
+    return canvas_->lastFrameWasWhole() || !canvas_->lastDamage().empty();
 }
 
 } // namespace hosts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GlCanvas.h"
+#include "engine/render/KeptPicture.h"
 #include "hosts/desktop/BackgroundTracker.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/FramePacer.h"
@@ -25,6 +26,10 @@ class DesktopWindow;
 // then, unless the program is in the background, one frame when it is due: mainLoop, the
 // window's title from the application, then draw and swap only when the Director's redraw mark
 // says the picture changed (a resize, an expose, a restore and any input set it too).
+// A frame draws into a picture of the window kept between frames, only where it changed
+// (GlCanvas::beginPartialFrame), and that picture is copied to the window and swapped when
+// something in it changed or the window lost what it showed (an expose, a resize, a restore,
+// the foreground).
 // In the background no frame runs, as on a phone whose activity is paused; the loop only
 // waits for the window to come back. Leaving the loop while in the foreground first sends
 // the application to the background, so that closing the window saves the game as leaving
@@ -42,6 +47,8 @@ private:
     void apply(BackgroundTracker::Change change);
     void frame();
     void draw();
+    // Draws the frame into the kept picture; false when not one pixel of it changed.
+    bool drawKept(engine::Size drawable);
 
     DesktopWindow& window_;
     engine::Director& director_;
@@ -52,6 +59,9 @@ private:
     FramePacer pacer_;
     // Made once the window's context is current, which its GL objects belong to.
     std::unique_ptr<engine::GlCanvas> canvas_;
+    std::unique_ptr<engine::KeptPicture> kept_;
+    // The window's buffers no longer show the kept picture.
+    bool windowStale_ = true;
     bool closed_ = false;
 };
 
