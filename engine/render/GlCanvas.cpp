@@ -111,6 +111,7 @@ void GlCanvas::start(Size worldPoints, float contentScale, Point pixelOrigin, Co
     frame_.clear = clear;
     frame_.quads.clear();
     age_ = age;
+    planned_ = false;
     clips_.clear();
     drawCalls_ = 0;
 }
@@ -219,11 +220,39 @@ PixelRect GlCanvas::quadBounds(const RecordedQuad& quad) const {
 
 // --- Drawing ----------------------------------------------------------------------------------
 
+const std::vector<PixelRect>& GlCanvas::damage() {
+    plan();
+    return lastDamage_;
+}
+
+bool GlCanvas::repeatsLastFrame() const {
+    auto sameQuad = [](const RecordedQuad& a, const RecordedQuad& b) { return a.looksLike(b); };
+    return age_ > 0 && !kept_.empty() && kept_.front().sameViewAs(frame_) &&
+           std::ranges::equal(kept_.front().quads, frame_.quads, sameQuad);
+}
+
+void GlCanvas::dropFrame() {
+    clips_.clear();
+    frame_ = Frame{};
+}
+
+void GlCanvas::plan() {
+    if (planned_) {
+        return;
+    }
+    planned_ = true;
+    const auto age = static_cast<std::size_t>(age_);
+    lastWhole_ = !(age_ > 0 && age <= kept_.size() && kept_[age - 1].sameViewAs(frame_));
+    lastDamage_ = lastWhole_ ? std::vector<PixelRect>{viewport()}
+                             : frameDamage(kept_[age - 1].quads, frame_.quads);
+}
+
 void GlCanvas::endFrame() {
     if (!clips_.empty()) {
         Log::warning(clips_.size(), " clip(s) still pushed at the end of the frame: dropped");
         clips_.clear();
     }
+    plan();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -242,11 +271,10 @@ void GlCanvas::endFrame() {
     glClearColor(frame_.clear.r / 255.f, frame_.clear.g / 255.f, frame_.clear.b / 255.f,
                  frame_.clear.a / 255.f);
 
-    const auto age = static_cast<std::size_t>(age_);
-    if (age_ > 0 && age <= kept_.size() && kept_[age - 1].sameViewAs(frame_)) {
-        drawDamage(kept_[age - 1].quads);
-    } else {
+    if (lastWhole_) {
         drawWhole();
+    } else {
+        drawDamage();
     }
     glDisable(GL_SCISSOR_TEST);
     kept_.push_front(std::move(frame_));
@@ -257,15 +285,11 @@ void GlCanvas::endFrame() {
 }
 
 void GlCanvas::drawWhole() {
-    lastWhole_ = true;
-    lastDamage_ = {viewport()};
     glClear(GL_COLOR_BUFFER_BIT);
     drawWithin(kUnclipped);
 }
 
-void GlCanvas::drawDamage(const std::vector<RecordedQuad>& before) {
-    lastWhole_ = false;
-    lastDamage_ = frameDamage(before, frame_.quads);
+void GlCanvas::drawDamage() {
     for (const PixelRect& damage : lastDamage_) {
         setScissor(damage);
         glClear(GL_COLOR_BUFFER_BIT);

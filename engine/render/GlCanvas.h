@@ -43,6 +43,15 @@ public:
     // differs in size, scale, place or clear colour, is drawn whole.
     void beginPartialFrame(Size worldPoints, float contentScale, Point pixelOrigin = {},
                            Colour4 clear = {0, 0, 0, 255}, int age = 1);
+    // After the scene's calls, before endFrame: the pixels endFrame will draw again, for a host
+    // that tells its surface beforehand (the whole viewport for a whole frame; none when the
+    // framebuffer already holds this frame).
+    const std::vector<PixelRect>& damage();
+    // After the scene's calls: a partial frame that is the last one drawn, quad for quad. A
+    // host that then shows nothing new drops it instead of ending it: nothing is drawn and
+    // nothing kept, so the framebuffers' ages still count from the frame before.
+    bool repeatsLastFrame() const;
+    void dropFrame();
     void endFrame();
     // One whole frame of the Director's running scene over its window size in points.
     void renderScene(const Director& director, float contentScale, Point pixelOrigin = {},
@@ -92,8 +101,9 @@ private:
     PixelRect viewport() const;
     PixelRect clipScissor() const;
     PixelRect quadBounds(const RecordedQuad& quad) const;
+    void plan();
     void drawWhole();
-    void drawDamage(const std::vector<RecordedQuad>& before);
+    void drawDamage();
     void drawWithin(const PixelRect& within);
     void setScissor(const PixelRect& scissor);
     void flush();
@@ -108,6 +118,8 @@ private:
     std::vector<Rect> clips_;
     // The last frames drawn, newest first, while their framebuffers may still show them.
     std::deque<Frame> kept_;
+    // damage() was worked out for the frame being recorded.
+    bool planned_ = false;
     bool lastWhole_ = true;
     std::vector<PixelRect> lastDamage_;
 

@@ -21,7 +21,10 @@ DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
     input_.setWindowSize(window.windowSize());
     window.makeCurrent();
     canvas_ = std::make_unique<engine::GlCanvas>();
-    kept_ = std::make_unique<engine::KeptPicture>();
+    surface_ = EglSurfaceDamage::current();
+    if (!surface_.knowsAge()) {
+        kept_ = std::make_unique<engine::KeptPicture>();
+    }
 }
 
 void DesktopLoop::run() {
@@ -151,6 +154,10 @@ void DesktopLoop::frame() {
 void DesktopLoop::draw() {
     engine::Size drawable = window_.drawableSize();
     window_.makeCurrent();
+    if (!kept_) {
+        drawIntoWindow(drawable);
+        return;
+    }
     const bool changed = drawKept(drawable);
     if (!kept_->valid()) {
         window_.swapBuffers();
@@ -161,6 +168,24 @@ void DesktopLoop::draw() {
         window_.swapBuffers();
         windowStale_ = false;
     }
+}
+
+// The back buffer's age says which frame it still shows; a frame the window already shows is
+// neither drawn nor swapped.
+void DesktopLoop::drawIntoWindow(engine::Size drawable) {
+    const int age = windowStale_ ? 0 : surface_.bufferAge();
+    Letterbox box = Letterbox::fit(director_.winSize(), drawable);
+    canvas_->beginPartialFrame(director_.winSize(), box.scale, box.bottomLeft(drawable),
+                               {0, 0, 0, 255}, age);
+    director_.drawScene(*canvas_);
+    if (canvas_->repeatsLastFrame()) {
+        canvas_->dropFrame();
+        return;
+    }
+    surface_.setDamage(canvas_->damage());
+    canvas_->endFrame();
+    window_.swapBuffers();
+    windowStale_ = false;
 }
 
 bool DesktopLoop::drawKept(engine::Size drawable) {
@@ -178,9 +203,14 @@ bool DesktopLoop::drawKept(engine::Size drawable) {
         canvas_->beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
     }
     director_.drawScene(*canvas_);
-    canvas_->endFrame();
+    const bool changed = !canvas_->repeatsLastFrame();
+    if (changed) {
+        canvas_->endFrame();
+    } else {
+        canvas_->dropFrame();
+    }
     window_.bindWindowFramebuffer();
-    return canvas_->lastFrameWasWhole() || !canvas_->lastDamage().empty();
+    return changed;
 }
 
 } // namespace hosts

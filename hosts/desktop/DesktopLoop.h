@@ -6,6 +6,7 @@
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/SdlTouchInput.h"
+#include "hosts/egl/EglSurfaceDamage.h"
 
 #include <SDL.h>
 
@@ -26,10 +27,11 @@ class DesktopWindow;
 // then, unless the program is in the background, one frame when it is due: mainLoop, the
 // window's title from the application, then draw and swap only when the Director's redraw mark
 // says the picture changed (a resize, an expose, a restore and any input set it too).
-// A frame draws into a picture of the window kept between frames, only where it changed
-// (GlCanvas::beginPartialFrame), and that picture is copied to the window and swapped when
-// something in it changed or the window lost what it showed (an expose, a resize, a restore,
-// the foreground).
+// A frame draws only where it changed (GlCanvas::beginPartialFrame): straight into the window
+// when its EGL surface tells the back buffer's age or keeps its picture through a swap, and
+// else into a picture of the window kept between frames, copied to the window. Either way a
+// frame that changes no pixel is not swapped, and a window that lost what it showed (an
+// expose, a resize, a restore, the foreground) gets a whole picture.
 // In the background no frame runs, as on a phone whose activity is paused; the loop only
 // waits for the window to come back. Leaving the loop while in the foreground first sends
 // the application to the background, so that closing the window saves the game as leaving
@@ -47,6 +49,8 @@ private:
     void apply(BackgroundTracker::Change change);
     void frame();
     void draw();
+    // Draws the frame straight into the window's back buffer, whose age the EGL surface knows.
+    void drawIntoWindow(engine::Size drawable);
     // Draws the frame into the kept picture; false when not one pixel of it changed.
     bool drawKept(engine::Size drawable);
 
@@ -59,6 +63,8 @@ private:
     FramePacer pacer_;
     // Made once the window's context is current, which its GL objects belong to.
     std::unique_ptr<engine::GlCanvas> canvas_;
+    EglSurfaceDamage surface_;
+    // Only for a window whose back buffer's age is not known.
     std::unique_ptr<engine::KeptPicture> kept_;
     // The window's buffers no longer show the kept picture.
     bool windowStale_ = true;
