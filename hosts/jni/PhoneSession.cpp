@@ -38,10 +38,12 @@ void PhoneSession::surfaceCreated(int widthPixels, int heightPixels) {
         resizeWindow(*director_, surface_, surface_);
         engine::TextureCache::shared().reloadAll();
         canvas_->recreateGlObjects();
+        surfaceDamage_ = EglSurfaceDamage::current();
         director_->setNeedsRedraw();
         return;
     }
     start(surface_);
+    surfaceDamage_ = EglSurfaceDamage::current();
 }
 
 void PhoneSession::start(engine::Size surface) {
@@ -99,10 +101,15 @@ double PhoneSession::nextStep() {
     return step;
 }
 
+// Only what changed since the frame the back buffer holds, when the surface knows its age;
+// the driver is told where before anything is drawn. The host swaps after every picture, so
+// even a frame that changes nothing is ended, for the buffers' ages to count it.
 void PhoneSession::draw() {
     Letterbox box = Letterbox::fit(director_->winSize(), surface_);
-    canvas_->beginFrame(director_->winSize(), box.scale, box.bottomLeft(surface_));
+    canvas_->beginPartialFrame(director_->winSize(), box.scale, box.bottomLeft(surface_),
+                               {0, 0, 0, 255}, surfaceDamage_.bufferAge());
     director_->drawScene(*canvas_);
+    surfaceDamage_.setDamage(canvas_->damage());
     canvas_->endFrame();
 }
 

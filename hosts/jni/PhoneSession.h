@@ -6,6 +6,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "hosts/common/ApplicationFactory.h"
 #include "hosts/common/InstalledServices.h"
+#include "hosts/egl/EglSurfaceDamage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,7 +35,10 @@ namespace hosts {
 //                          interval for the first frame after start or resume, 0.25 s at
 //                          most), then the picture if anything visible changed: Drew when a
 //                          picture was drawn, Unchanged when the last one still stands (the
-//                          framebuffer is left alone), Ended once the program has ended.
+//                          framebuffer is left alone), Ended once the program has ended. A
+//                          surface whose EGL tells its back buffer's age (or keeps it through
+//                          a swap) is drawn again only where it changed, the driver told where
+//                          first (EGL_KHR_partial_update); any other is drawn whole.
 //   touches(phase, ...)    one touch event, in surface pixels from the top left.
 //   backKey()              the device's back key.
 //   pause() / resume()     the activity leaves the screen / comes back. A pause cancels the
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<InstalledServices> services_;
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<engine::GlCanvas> canvas_;
+    EglSurfaceDamage surfaceDamage_;
     bool ended_ = false;
     bool paused_ = false;
     std::optional<std::int64_t> lastFrameMs_;
