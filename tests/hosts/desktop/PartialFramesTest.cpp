@@ -1,8 +1,9 @@
 // Partial frames against whole ones: deal 5 at 800x480 is dealt, a card dragged about and put
 // back, and the deal won from the solver's moves typed as keys, while one canvas draws every
-// marked frame into a kept picture, only where it changed, as the desktop window does. Every
-// few frames another canvas draws the same frame whole, and the two pictures must agree pixel
-// for pixel.
+// marked frame only where it changed into a chain of one, two or three pictures taken in turn,
+// as a window's buffers are (one: a kept picture or a preserved swap; more: buffers of a known
+// age). A frame that changed nothing is not swapped. Every few frames another canvas draws the
+// same frame whole, and it must agree pixel for pixel with the picture last swapped in.
 #include "hosts/desktop/SdlKeyInput.h"
 #include "hosts/desktop/SdlTouchInput.h"
 #include "hosts/offscreen/OffscreenContext.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 // Whole frames are drawn and compared on every this many frames; the partial ones on all.
-constexpr int kCompareEvery = 17;
+constexpr int kCompareEvery = 10;
 
 std::vector<std::uint8_t> readBound() {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4);
@@ -34,7 +35,7 @@ std::vector<std::uint8_t> readBound() {
     return rgba;
 }
 
-class PartialFrames : public PlayTable {
+class PartialFrames : public PlayTable, public ::testing::WithParamInterface<int> {
 protected:
     PartialFrames() : PlayTable({kWidth, kHeight}) {}
 
@@ -46,22 +47,35 @@ protected:
         }
         partialCanvas_ = std::make_unique<engine::GlCanvas>();
         wholeCanvas_ = std::make_unique<engine::GlCanvas>();
-        kept_ = std::make_unique<engine::KeptPicture>();
-        ASSERT_TRUE(kept_->bind(kWidth, kHeight));
-        ASSERT_TRUE(kept_->valid());
+        for (int i = 0; i < GetParam(); ++i) {
+            chain_.push_back(std::make_unique<engine::KeptPicture>());
+            ASSERT_TRUE(chain_.back()->bind(kWidth, kHeight));
+            ASSERT_TRUE(chain_.back()->valid());
+            drawnAtSwap_.push_back(-1);
+        }
         pointer_.setWindowSize({kWidth, kHeight});
     }
 
-    // Frames as the desktop runs them: a marked one is drawn into the kept picture.
+    // Frames as the desktop runs them: a marked one is drawn into the back picture, as old as
+    // the swaps since it was drawn, and swapped in when it changed a pixel.
     void step(int n = 1) {
         for (int i = 0; i < n && !HasFatalFailure(); ++i) {
             frames(1);
             if (director().needsRedraw()) {
-                kept_->bind(kWidth, kHeight);
-                partialCanvas_->beginPartialFrame(director().winSize(), 1);
+                chain_[back_]->bind(kWidth, kHeight);
+                const int drawn = drawnAtSwap_[back_];
+                partialCanvas_->beginPartialFrame(director().winSize(), 1, {}, {0, 0, 0, 255},
+                                                  drawn < 0 ? 0 : swaps_ - drawn);
                 director().drawScene(*partialCanvas_);
-                partialCanvas_->endFrame();
-                partialDrawn_ += partialCanvas_->lastFrameWasWhole() ? 0 : 1;
+                if (partialCanvas_->repeatsLastFrame()) {
+                    partialCanvas_->dropFrame();
+                } else {
+                    partialCanvas_->endFrame();
+                    partialDrawn_ += partialCanvas_->lastFrameWasWhole() ? 0 : 1;
+                    drawnAtSwap_[back_] = swaps_++;
+                    shown_ = back_;
+                    back_ = (back_ + 1) % chain_.size();
+                }
             }
             if (++count_ % kCompareEvery == 0) {
                 compare();
@@ -74,7 +88,7 @@ protected:
         whole_->bind();
         wholeCanvas_->renderScene(director(), 1);
         const std::vector<std::uint8_t> expected = readBound();
-        kept_->bind(kWidth, kHeight);
+        chain_[shown_]->bind(kWidth, kHeight);
         const std::vector<std::uint8_t> shown = readBound();
         if (marked) {
             director().setNeedsRedraw();
@@ -130,14 +144,19 @@ protected:
     std::unique_ptr<OffscreenContext> whole_;
     std::unique_ptr<engine::GlCanvas> partialCanvas_;
     std::unique_ptr<engine::GlCanvas> wholeCanvas_;
-    std::unique_ptr<engine::KeptPicture> kept_;
+    std::vector<std::unique_ptr<engine::KeptPicture>> chain_;
+    // The swap count when each picture was last drawn, -1 before its first frame.
+    std::vector<int> drawnAtSwap_;
+    int swaps_ = 0;
+    std::size_t back_ = 0;
+    std::size_t shown_ = 0;
     SdlTouchInput pointer_{{kWidth, kHeight}};
     int count_ = 0;
     int compared_ = 0;
     int partialDrawn_ = 0;
 };
 
-TEST_F(PartialFrames, AWholeDealDrawnInPartsIsTheDealDrawnWhole) {
+TEST_P(PartialFrames, AWholeDealDrawnInPartsIsTheDealDrawnWhole) {
     const int deal = 5;
     solver::Solution solution = solver::solve(solver::Board::fromDeal(deal));
     ASSERT_EQ(solution.status, solver::Solution::Solved);
@@ -175,6 +194,8 @@ TEST_F(PartialFrames, AWholeDealDrawnInPartsIsTheDealDrawnWhole) {
     EXPECT_GT(compared_, 100);
     EXPECT_GT(partialDrawn_, 500) << "frames drawn in parts, not whole";
 }
+
+INSTANTIATE_TEST_SUITE_P(Buffers, PartialFrames, ::testing::Values(1, 2, 3));
 
 } // namespace
 } // namespace hosts
