@@ -1,7 +1,7 @@
 // CPU of the desktop host's loop (SDL's offscreen video driver, software GL) over 10 s at
 // 800 x 480: the play screen of deal 1 at rest and while a card is dragged round and round by
 // the mouse, and the main menu at rest. Reported as percent of one core (process user + system
-// time over wall time). Target at rest: under 2 %.
+// time over wall time). Targets: the table at rest under 0.5 %, a drag under 30 %.
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
