@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GlTextureUpload.h"
+#include "engine/render/RenderClient.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
 
@@ -81,7 +81,7 @@ void GlCanvas::recreateGlObjects() {
     vertices_.clear();
     createGlObjects();
     // Whatever was on the lost surface is gone.
-    Director::markRedraw();
+    RenderClient::tellPictureChanged();
 }
 
 void GlCanvas::beginFrame(Size worldPoints, float contentScale, Point pixelOrigin, Colour4 clear) {
@@ -121,13 +121,6 @@ void GlCanvas::endFrame() {
     }
     glDisable(GL_SCISSOR_TEST);
     clips_.clear();
-}
-
-void GlCanvas::renderScene(const Director& director, float contentScale, Point pixelOrigin,
-                           Colour4 clear) {
-    beginFrame(director.winSize(), contentScale, pixelOrigin, clear);
-    director.drawScene(*this);
-    endFrame();
 }
 
 unsigned GlCanvas::glNameFor(const Texture* texture) {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class Director;
-
 // The OpenGL ES 2.0 canvas. Needs a current GL context while it is used.
 //
 // A frame: beginFrame (viewport, clear), the scene's drawQuad/pushClip/popClip calls, endFrame.
@@ -30,9 +28,6 @@ public:
     void beginFrame(Size worldPoints, float contentScale, Point pixelOrigin = {},
                     Colour4 clear = {0, 0, 0, 255});
     void endFrame();
-    // One whole frame of the Director's running scene over its window size in points.
-    void renderScene(const Director& director, float contentScale, Point pixelOrigin = {},
-                     Colour4 clear = {0, 0, 0, 255});
     // Draw calls since beginFrame; after endFrame, those of the whole frame.
     int drawCalls() const { return drawCalls_; }
 
