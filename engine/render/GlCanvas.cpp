@@ -1,6 +1,7 @@
 #include "engine/render/GlCanvas.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/GlErrorCheck.h"
 #include "engine/render/GlTextureUpload.h"
 #include "engine/render/RenderClient.h"
 #include "engine/render/Texture.h"
@@ -64,6 +65,7 @@ void GlCanvas::createGlObjects() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    checkGlErrors("the upload of the white texture");
 }
 
 void GlCanvas::destroyGlObjects() {
@@ -186,6 +188,7 @@ void GlCanvas::flush() {
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
+    checkGlErrors("a draw call");
     ++drawCalls_;
     vertices_.clear();
 }
