@@ -3,6 +3,7 @@
 // (tick and render, offscreen GL) beside the 1x pack's, and a window resized under a dealt
 // table between 2400 x 1080 and 1280 x 720, which switches between the 2.25x and 1.5x packs (the
 // cache dropped, the table laid out again with the other pack's pictures, one frame drawn).
+#include "bench/WholeFrame.h"
 #include "engine/files/TemporaryDirectory.h"
 #include "engine/render/GlCanvas.h"
 #include "engine/render/TextureCache.h"
@@ -85,7 +86,7 @@ void BM_TableFrame3200x1440(benchmark::State& state) {
     engine::GlCanvas canvas;
     for (auto _ : state) {
         table.session().driver().runFrames(1);
-        canvas.renderScene(table.session().director(), 1);
+        drawWholeFrame(canvas, table.session().director(), 1);
         glFinish();
     }
     state.counters["pack_density"] = engine::TextureCache::shared().pack().density;
@@ -107,7 +108,7 @@ void BM_ResizeSwitchingPacksUnderADealtTable(benchmark::State& state) {
         engine::Size size = large ? window : engine::Size{1280, 720};
         hosts::resizeWindow(table.session().director(), size, size);
         table.session().driver().runFrames(1);
-        canvas.renderScene(table.session().director(), 1);
+        drawWholeFrame(canvas, table.session().director(), 1);
         glFinish();
     }
     state.counters["pack_density"] = engine::TextureCache::shared().pack().density;

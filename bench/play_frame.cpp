@@ -4,6 +4,7 @@
 //   the busiest frame of a deal and a drag, tick and render (GL finished), in milliseconds.
 // The won table gives way to the win screen in the frame after the last card lands, so the
 // win is measured on that screen.
+#include "bench/WholeFrame.h"
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
@@ -89,7 +90,7 @@ private:
 
 double renderMs(GlCanvas& canvas, Director& director) {
     auto start = std::chrono::steady_clock::now();
-    canvas.renderScene(director, 1);
+    drawWholeFrame(canvas, director, 1);
     glFinish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
@@ -197,7 +198,7 @@ void BM_PlayScreenFrames(benchmark::State& state) {
     const int winScreen = canvas.drawCalls();
 
     for (auto _ : state) {
-        canvas.renderScene(director, 1);
+        drawWholeFrame(canvas, director, 1);
         glFinish();
     }
     state.counters["draw_calls_at_rest"] = atRest;

@@ -1,6 +1,7 @@
 // The play screen's costs: one tick on a busy table, the table as text, undo through 300
 // snapshots, saving a 500-move game to the store, and the draw calls of one frame at rest and
 // during a drag (800 x 480, offscreen GL).
+#include "bench/WholeFrame.h"
 #include "engine/files/TemporaryDirectory.h"
 #include "engine/render/GlCanvas.h"
 #include "game/app/DealStart.h"
@@ -157,7 +158,7 @@ void drawPlayFrames(benchmark::State& state, bool dragging) {
     }
     engine::GlCanvas canvas;
     for (auto _ : state) {
-        canvas.renderScene(table.session().director(), 1);
+        drawWholeFrame(canvas, table.session().director(), 1);
         glFinish();
     }
     state.counters["draw_calls_per_frame"] = canvas.drawCalls();

@@ -1,5 +1,6 @@
 // One frame of 150 sprites that share 3 textures, drawn offscreen at 800 x 480.
 // Reports milliseconds per frame (GL finished each frame) and draw calls per frame.
+#include "bench/WholeFrame.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/render/GlCanvas.h"
 #include "hosts/offscreen/OffscreenContext.h"
@@ -58,7 +59,7 @@ void drawFrames(benchmark::State& state, bool grouped) {
     driver.runFrames(1);
     GlCanvas canvas;
     for (auto _ : state) {
-        canvas.renderScene(driver.director(), 1);
+        drawWholeFrame(canvas, driver.director(), 1);
         glFinish();
     }
     state.counters["draw_calls_per_frame"] = canvas.drawCalls();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/actions/FiniteTimeAction.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/SpriteFrame.h"

@@ -90,8 +90,16 @@ std::optional<std::string> FileUtils::readFile(const std::string& path, std::siz
 }
 
 std::map<std::string, std::string> FileUtils::readDictionary(const std::string& path) {
-    const auto text = readFile(path, fileLimits::kPropertyList);
-    return text ? parsePropertyList(*text) : std::map<std::string, std::string>{};
+    Read read = readBounded(path, fileLimits::kPropertyList);
+    std::string trouble = std::move(read.trouble);
+    std::map<std::string, std::string> entries;
+    if (read.bytes) {
+        entries = parsePropertyList(*read.bytes, &trouble);
+    }
+    if (!trouble.empty()) {
+        Log::warning("property list ", path, " not read (", trouble, "): it gives no values");
+    }
+    return entries;
 }
 
 } // namespace engine

@@ -29,7 +29,8 @@ public:
     // Every reader names its bound (engine/files/FileLimits.h).
     static std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
     // The top dictionary of an XML property list, its string values by key; empty when the
-    // file is missing, malformed or larger than fileLimits::kPropertyList.
+    // file is missing, malformed or larger than fileLimits::kPropertyList, and the log says
+    // which file and why.
     static std::map<std::string, std::string> readDictionary(const std::string& path);
 };
 

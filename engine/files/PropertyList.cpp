@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -41,12 +42,18 @@ std::string valueText(const XMLElement* value) {
     return textOf(value);
 }
 
-std::optional<std::map<std::string, std::string>> readDict(const XMLElement* dict) {
+std::optional<std::map<std::string, std::string>> readDict(const XMLElement* dict,
+                                                           std::string& trouble) {
     std::map<std::string, std::string> entries;
     const XMLElement* key = dict->FirstChildElement();
     while (key) {
         const XMLElement* value = key->NextSiblingElement();
-        if (!named(key, "key") || !value) {
+        if (!named(key, "key")) {
+            trouble = std::string("a <") + key->Name() + "> where a <key> belongs";
+            return std::nullopt;
+        }
+        if (!value) {
+            trouble = "the key " + textOf(key) + " has no value";
             return std::nullopt;
         }
         switch (kindOf(value)) {
@@ -56,6 +63,7 @@ std::optional<std::map<std::string, std::string>> readDict(const XMLElement* dic
         case ValueKind::Container:
             break;
         case ValueKind::Invalid:
+            trouble = "the value of " + textOf(key) + " is a <" + value->Name() + ">";
             return std::nullopt;
         }
         key = value->NextSiblingElement();
@@ -63,22 +71,36 @@ std::optional<std::map<std::string, std::string>> readDict(const XMLElement* dic
     return entries;
 }
 
-} // namespace
-
-std::map<std::string, std::string> parsePropertyList(const std::string& xml) {
+std::optional<std::map<std::string, std::string>> parse(const std::string& xml,
+                                                        std::string& trouble) {
     tinyxml2::XMLDocument document;
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        return {};
+        trouble = std::string("not XML: ") + document.ErrorStr();
+        return std::nullopt;
     }
     const XMLElement* plist = document.RootElement();
     if (!plist || !named(plist, "plist")) {
-        return {};
+        trouble = "no <plist> at its root";
+        return std::nullopt;
     }
     const XMLElement* dict = plist->FirstChildElement();
     if (!dict || !named(dict, "dict") || dict->NextSiblingElement()) {
-        return {};
+        trouble = "its <plist> holds something other than one <dict>";
+        return std::nullopt;
     }
-    return readDict(dict).value_or(std::map<std::string, std::string>{});
+    return readDict(dict, trouble);
+}
+
+} // namespace
+
+std::map<std::string, std::string> parsePropertyList(const std::string& xml,
+                                                     std::string* trouble) {
+    std::string why;
+    auto entries = parse(xml, why);
+    if (trouble) {
+        *trouble = std::move(why);
+    }
+    return entries.value_or(std::map<std::string, std::string>{});
 }
 
 } // namespace engine

@@ -2,9 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/GlErrorCheck.h"
 #include "engine/render/GlTextureUpload.h"
+#include "engine/render/RenderClient.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
 
@@ -71,6 +72,7 @@ void GlCanvas::createGlObjects() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    checkGlErrors("the upload of the white texture");
 }
 
 void GlCanvas::destroyGlObjects() {
@@ -89,7 +91,7 @@ void GlCanvas::recreateGlObjects() {
     createGlObjects();
     // Whatever was on the lost surface is gone.
     kept_.clear();
-    Director::markRedraw();
+    RenderClient::tellPictureChanged();
 }
 
 // --- Recording --------------------------------------------------------------------------------
@@ -350,15 +352,9 @@ void GlCanvas::flush() {
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
+    checkGlErrors("a draw call");
     ++drawCalls_;
     vertices_.clear();
-}
-
-void GlCanvas::renderScene(const Director& director, float contentScale, Point pixelOrigin,
-                           Colour4 clear) {
-    beginFrame(director.winSize(), contentScale, pixelOrigin, clear);
-    director.drawScene(*this);
-    endFrame();
 }
 
 void GlCanvas::copyPicture(unsigned glTexture, int width, int height) {

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Director;
-
 // The OpenGL ES 2.0 canvas. Needs a current GL context while it is used.
 //
 // A frame:
@@ -53,9 +51,6 @@ public:
     bool repeatsLastFrame() const;
     void dropFrame();
     void endFrame();
-    // One whole frame of the Director's running scene over its window size in points.
-    void renderScene(const Director& director, float contentScale, Point pixelOrigin = {},
-                     Colour4 clear = {0, 0, 0, 255});
     // Draw calls since beginFrame; after endFrame, those of the whole frame.
     int drawCalls() const { return drawCalls_; }
     // After endFrame: whether the frame was drawn whole, and else the rectangles drawn again

@@ -1,5 +1,6 @@
 #include "engine/render/GlTextureUpload.h"
 
+#include "engine/render/GlErrorCheck.h"
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
@@ -40,6 +41,7 @@ unsigned uploadTexture(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.pixelWidth(), texture.pixelHeight(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.data());
+    checkGlErrors("a texture upload");
     texture.setGlName(name);
     Texture::setGlNameDeleter(&deleteGlTexture);
     return name;

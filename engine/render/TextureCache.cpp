@@ -4,7 +4,7 @@
 #include "engine/files/FileLimits.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
-#include "engine/scene/Director.h"
+#include "engine/render/RenderClient.h"
 
 #include <filesystem>
 #include <memory>
@@ -47,10 +47,10 @@ bool TextureCache::setPackScale(float framebufferScale) {
     Log::info("framebuffer scale ", framebufferScale, ": pictures of the ", chosen.density,
               "x pack");
     removeAll();
-    if (Director* director = Director::current()) {
-        director->purgeCachedData();
+    if (RenderClient* client = RenderClient::current()) {
+        client->purgeCachedData();
     }
-    Director::markRedraw();
+    RenderClient::tellPictureChanged();
     return true;
 }
 
@@ -192,14 +192,14 @@ void TextureCache::removeAll() {
 
 void TextureCache::reloadAll() {
     Texture::forgetAllGlNames();
-    Director::markRedraw();
+    RenderClient::tellPictureChanged();
 }
 
 // The handler reaches the cache through shared(), never through `this`, so a Director that
 // outlives a reset cache does not call into a destroyed one.
 void TextureCache::registerPurgeHandler() {
-    if (Director* director = Director::current()) {
-        director->addPurgeHandler("textures", [] {
+    if (RenderClient* client = RenderClient::current()) {
+        client->addPurgeHandler("textures", [] {
             if (sharedSlot()) {
                 sharedSlot()->removeUnused();
             }

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Director;
-
 // Textures of picture files, each file decoded once and the same texture handed out after.
 // The cache holds one reference on each texture; sprites hold the others.
 //

@@ -40,6 +40,7 @@ bool takesKeys(const Layer& layer) {
 Director::Director(Size windowSizeInPoints) : winSize_(windowSizeInPoints) {
     assert(currentDirector == nullptr);
     currentDirector = this;
+    install(this);
 }
 
 Director::~Director() {
@@ -51,6 +52,7 @@ Director::~Director() {
     touches_.removeAll();
     if (currentDirector == this) {
         currentDirector = nullptr;
+        install(nullptr);
     }
 }
 

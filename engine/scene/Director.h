@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/input/KeyPress.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/RenderClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -31,7 +32,7 @@ class Layer;
 // key, a lost GL context, and what the hosts add: input, resize, expose); drawScene clears it.
 // So while it is clear the last picture drawn is still right and a host need neither draw nor
 // show one. Timers and actions still run every frame; they mark only through what they change.
-class Director {
+class Director final : public RenderClient {
 public:
     explicit Director(Size windowSizeInPoints);
     ~Director();
@@ -77,8 +78,8 @@ public:
 
     // Drops what caches hold and nothing uses; caches register here, each under its own key,
     // so registering again replaces rather than adds.
-    void purgeCachedData();
-    void addPurgeHandler(const std::string& key, std::function<void()> handler);
+    void purgeCachedData() override;
+    void addPurgeHandler(const std::string& key, std::function<void()> handler) override;
 
     // One frame; true when the picture changed since the last drawScene (the redraw mark).
     bool mainLoop(double dt);
@@ -86,6 +87,7 @@ public:
     void drawScene(Canvas& canvas) const;
     bool needsRedraw() const { return needsRedraw_; }
     void setNeedsRedraw() { needsRedraw_ = true; }
+    void pictureChanged() override { needsRedraw_ = true; }
     // Sets the mark of the current Director, if there is one.
     static void markRedraw() {
         if (Director* director = current()) {

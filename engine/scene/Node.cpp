@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeTasks.h"
 #include "engine/scene/Scheduler.h"

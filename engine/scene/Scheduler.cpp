@@ -1,6 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeTasks.h"
 

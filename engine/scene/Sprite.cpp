@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/Canvas.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -27,6 +28,11 @@ Sprite::Sprite(RefPtr<Texture> texture) : Sprite() {
 Sprite::Sprite(RefPtr<Texture> texture, Rect textureRect) : Sprite() {
     texture_ = std::move(texture);
     setTextureRect(textureRect);
+}
+
+RefPtr<Sprite> Sprite::createWithFile(const std::string& path) {
+    RefPtr<Texture> texture = TextureCache::shared().addImage(path);
+    return texture ? makeRef<Sprite>(texture) : makeRef<Sprite>();
 }
 
 void Sprite::setTexture(RefPtr<Texture> texture) {

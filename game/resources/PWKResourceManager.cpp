@@ -1,16 +1,24 @@
 #include "game/resources/PWKResourceManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
 #include <array>
 #include <cstdio>
+#include <set>
 
 namespace {
 
 engine::RefPtr<PWKResourceManager>& sharedManager() {
     static engine::RefPtr<PWKResourceManager> manager;
     return manager;
+}
+
+// The names asked for that the mapping lacks, each said once for the manager in use.
+std::set<std::string>& unknownNames() {
+    static std::set<std::string> names;
+    return names;
 }
 
 engine::RefPtr<engine::Texture> textureForFile(const std::string& fileName) {
@@ -33,12 +41,19 @@ PWKResourceManager* PWKResourceManager::defaultResourceManager() {
 
 void PWKResourceManager::resetDefaultResourceManager() {
     sharedManager().reset();
+    unknownNames().clear();
 }
 
 // Writing the result back makes every later request return it unchanged.
 const std::string* PWKResourceManager::getImageName(const std::string& name) {
     auto entry = imageMapping.find(name);
     if (entry == imageMapping.end()) {
+        // A mapping without names (its file unread, which the engine said) is not said again
+        // for each of them.
+        if (!imageMapping.empty() && unknownNames().insert(name).second) {
+            engine::Log::warning("picture ", name, " is not in ", imageNames::mappingFile,
+                                 ": nothing is drawn for it");
+        }
         return nullptr;
     }
     entry->second = imageNames::resolvedImageName(entry->second);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <utility>
 
@@ -20,6 +21,23 @@ template <typename It, typename Less> void insertionSort(It begin, It end, Less 
     }
 }
 
+// Whether a move may name the place: a column or cell in range, or the foundations.
+[[maybe_unused]] bool isPlace(const Place& place) {
+    switch (place.kind) {
+    case Place::Column:
+        return place.index >= 0 && place.index < Board::columnCount;
+    case Place::Cell:
+        return place.index >= 0 && place.index < Board::cellCount;
+    case Place::Foundation:
+        return true;
+    }
+    return false;
+}
+
+[[maybe_unused]] bool isCard(Card card) {
+    return card < 52;
+}
+
 } // namespace
 
 Board Board::fromDeal(int playNumber) {
@@ -32,15 +50,21 @@ Board Board::fromDeal(int playNumber) {
 }
 
 void Board::pushOnColumn(int column, Card card) {
+    assert(column >= 0 && column < columnCount && "column index");
+    assert(isCard(card) && "a card to push");
     Column& target = columns_[column];
+    assert(target.size < columnCapacity && "a full column");
     target.cards[target.size++] = card;
 }
 
 void Board::putInCell(int cell, Card card) {
+    assert(cell >= 0 && cell < cellCount && "cell index");
+    assert((isCard(card) || card == noCard) && "a card or noCard in a cell");
     cells_[cell] = card;
 }
 
 Card Board::cardAt(const Place& from) const {
+    assert(isPlace(from) && "a place of the table");
     if (from.kind == Place::Column) {
         return columns_[from.index].empty() ? noCard : columns_[from.index].foot();
     }
@@ -59,6 +83,7 @@ bool Board::allowsRun(const Move& move) const {
 }
 
 bool Board::allows(const Move& move) const {
+    assert(isPlace(move.from) && isPlace(move.to) && move.count >= 1 && "a move of the table");
     if (move.count > 1) {
         return allowsRun(move);
     }
@@ -83,6 +108,9 @@ void Board::apply(const Move& move) {
         apply(Step{move, move.count});
         return;
     }
+    assert(isPlace(move.from) && isPlace(move.to) && move.count == 1 && "a move of the table");
+    assert(move.from.kind != Place::Foundation && "a move from the foundations");
+    assert(cardAt(move.from) != noCard && "a move from an empty place");
     Card card = noCard;
     if (move.from.kind == Place::Column) {
         Column& source = columns_[move.from.index];
@@ -92,9 +120,11 @@ void Board::apply(const Move& move) {
     }
     switch (move.to.kind) {
     case Place::Foundation:
+        assert(fitsFoundation(card) && "a card that does not go up next");
         ++home_[suitOf(card)];
         break;
     case Place::Cell:
+        assert(cells_[move.to.index] == noCard && "a move into a full cell");
         cells_[move.to.index] = card;
         break;
     case Place::Column:
@@ -150,8 +180,13 @@ void Board::apply(const Step& step) {
         apply(step.move);
         return;
     }
+    assert(step.move.from.kind == Place::Column && step.move.to.kind == Place::Column &&
+           isPlace(step.move.from) && isPlace(step.move.to) &&
+           step.move.from.index != step.move.to.index && "a run goes between two columns");
     Column& source = columns_[step.move.from.index];
     Column& target = columns_[step.move.to.index];
+    assert(step.count > 1 && step.count <= source.size && "a run the column holds");
+    assert(target.size + step.count <= columnCapacity && "a run the target has room for");
     source.size = static_cast<std::uint8_t>(source.size - step.count);
     for (int i = 0; i < step.count; ++i) {
         target.cards[target.size++] = source.cards[source.size + i];
@@ -159,6 +194,7 @@ void Board::apply(const Step& step) {
 }
 
 void Board::play(const Step& step, int maxCells, std::vector<Move>& made, bool runsAtOnce) {
+    assert(step.count >= 1 && maxCells >= 0 && maxCells <= cellCount && "a step to play");
     if (step.count == 1) {
         playOne(step.move, made);
         return;

@@ -4,6 +4,7 @@
 #include "tools/solver/Move.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -25,14 +26,26 @@ public:
         std::uint8_t size = 0;
 
         bool empty() const { return size == 0; }
-        Card foot() const { return cards[size - 1]; }
+        Card foot() const {
+            assert(size > 0 && "the foot of an empty column");
+            return cards[size - 1];
+        }
     };
 
     static Board fromDeal(int playNumber);
 
-    const Column& column(int index) const { return columns_[index]; }
-    Card cell(int index) const { return cells_[index]; }
-    int home(int suit) const { return home_[suit]; }
+    const Column& column(int index) const {
+        assert(index >= 0 && index < columnCount && "column index");
+        return columns_[index];
+    }
+    Card cell(int index) const {
+        assert(index >= 0 && index < cellCount && "cell index");
+        return cells_[index];
+    }
+    int home(int suit) const {
+        assert(suit >= 0 && suit < 4 && "suit");
+        return home_[suit];
+    }
     // Asked for every position the search makes, so written here where callers can inline them.
     int cardsHome() const { return home_[0] + home_[1] + home_[2] + home_[3]; }
     int cellsInUse() const {
@@ -52,7 +65,11 @@ public:
     // foundations are set per suit.
     void pushOnColumn(int column, Card card);
     void putInCell(int cell, Card card);
-    void setHome(int suit, int value) { home_[suit] = static_cast<std::uint8_t>(value); }
+    void setHome(int suit, int value) {
+        assert(suit >= 0 && suit < 4 && "suit");
+        assert(value >= 0 && value <= 13 && "foundation height");
+        home_[suit] = static_cast<std::uint8_t>(value);
+    }
 
     // The card a move would carry, or noCard when its source holds none.
     Card cardAt(const Place& from) const;
@@ -66,7 +83,7 @@ public:
     // The run at a column's foot: cards built down in alternating colours, at least the foot.
     // Here, to be inlined: step generation asks it of every run at a foot.
     int runLength(int column) const {
-        const Column& source = columns_[column];
+        const Column& source = this->column(column);
         int length = source.empty() ? 0 : 1;
         while (length < source.size && fitsOnColumn(source.cards[source.size - length - 1],
                                                     source.cards[source.size - length])) {

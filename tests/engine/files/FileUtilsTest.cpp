@@ -91,47 +91,89 @@ TEST_F(FileUtilsTest, ReadDictionaryFromFile) {
     EXPECT_TRUE(FileUtils::readDictionary((dir / "missing.plist").string()).empty());
 }
 
+// A dictionary that cannot be read is one warning naming the file and why; one that is read,
+// even empty, says nothing.
+TEST_F(FileUtilsTest, ReadDictionarySaysWhichFileItCouldNotReadAndWhy) {
+    writeFile(dir / "empty.plist", "<plist><dict/></plist>");
+    writeFile(dir / "broken.plist", "<plist><dict><key>a</key></dict></plist>");
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {(dir / "empty.plist").string(), nullptr},
+        {(dir / "broken.plist").string(), "the key a has no value"},
+        {(dir / "missing.plist").string(), "No such file or directory"},
+        {dir.path().string(), "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        engine::LogRecorder log;
+        EXPECT_TRUE(FileUtils::readDictionary(c.path).empty()) << c.path;
+        if (c.why == nullptr) {
+            EXPECT_TRUE(log.lines().empty()) << c.path;
+            continue;
+        }
+        ASSERT_EQ(log.lines().size(), 1u) << c.path;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "property list " + c.path))
+            << log.lines()[0].message;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, c.why)) << log.lines()[0].message;
+    }
+}
+
 struct PlistCase {
     const char* name;
     const char* xml;
     Dictionary expected;
+    const char* trouble; // part of why the document is refused; "" when it is taken
 };
 
 const PlistCase kPlists[] = {
-    {"EmptyDict", "<plist><dict/></plist>", {}},
+    {"EmptyDict", "<plist><dict/></plist>", {}, ""},
     {"EntitiesAndEmptyText",
      "<plist><dict><key>a&amp;b</key><string>&lt;x&gt; &quot;y&quot;</string>"
      "<key>empty</key><string/><key>blank</key><string></string></dict></plist>",
-     {{"a&b", "<x> \"y\""}, {"empty", ""}, {"blank", ""}}},
+     {{"a&b", "<x> \"y\""}, {"empty", ""}, {"blank", ""}}, ""},
     {"OtherValuesAsText",
      "<plist><dict><key>n</key><integer>42</integer><key>r</key><real>1.5</real>"
      "<key>t</key><true/><key>f</key><false/></dict></plist>",
-     {{"n", "42"}, {"r", "1.5"}, {"t", "true"}, {"f", "false"}}},
+     {{"n", "42"}, {"r", "1.5"}, {"t", "true"}, {"f", "false"}}, ""},
     {"ContainersSkipped",
      "<plist><dict><key>list</key><array><string>x</string></array>"
      "<key>inner</key><dict><key>k</key><string>v</string></dict>"
      "<key>after</key><string>kept</string></dict></plist>",
-     {{"after", "kept"}}},
+     {{"after", "kept"}}, ""},
     {"CommentsIgnored",
      "<plist><dict><!-- note --><key>k</key><!-- note --><string>v</string></dict></plist>",
-     {{"k", "v"}}},
-    {"NotXml", "key = value", {}},
-    {"Empty", "", {}},
-    {"Unclosed", "<plist><dict><key>k</key><string>v</string></dict>", {}},
-    {"RootNotPlist", "<dict><key>k</key><string>v</string></dict>", {}},
-    {"TopNotDict", "<plist><array><string>v</string></array></plist>", {}},
-    {"TwoTopDicts", "<plist><dict><key>a</key><string>1</string></dict><dict/></plist>", {}},
-    {"ValueWithoutKey", "<plist><dict><string>v</string></dict></plist>", {}},
+     {{"k", "v"}}, ""},
+    {"NotXml", "key = value", {}, "not XML"},
+    {"Empty", "", {}, "not XML"},
+    {"Unclosed", "<plist><dict><key>k</key><string>v</string></dict>", {}, "not XML"},
+    {"RootNotPlist", "<dict><key>k</key><string>v</string></dict>", {}, "no <plist> at its root"},
+    {"TopNotDict", "<plist><array><string>v</string></array></plist>", {}, "one <dict>"},
+    {"TwoTopDicts", "<plist><dict><key>a</key><string>1</string></dict><dict/></plist>", {},
+     "one <dict>"},
+    {"ValueWithoutKey", "<plist><dict><string>v</string></dict></plist>", {},
+     "a <string> where a <key> belongs"},
     {"KeyWithoutValue",
      "<plist><dict><key>a</key><string>1</string><key>b</key></dict></plist>",
-     {}},
-    {"UnknownValueElement", "<plist><dict><key>a</key><picture>x</picture></dict></plist>", {}},
+     {}, "the key b has no value"},
+    {"UnknownValueElement", "<plist><dict><key>a</key><picture>x</picture></dict></plist>", {},
+     "the value of a is a <picture>"},
 };
 
 class PropertyListTest : public ::testing::TestWithParam<PlistCase> {};
 
 TEST_P(PropertyListTest, ParsesTopDictionaryOrNothing) {
     EXPECT_EQ(engine::parsePropertyList(GetParam().xml), GetParam().expected);
+}
+
+TEST_P(PropertyListTest, SaysWhyADocumentIsRefused) {
+    std::string trouble = "left from before";
+    engine::parsePropertyList(GetParam().xml, &trouble);
+    if (*GetParam().trouble == '\0') {
+        EXPECT_EQ(trouble, "");
+    } else {
+        EXPECT_NE(trouble.find(GetParam().trouble), std::string::npos) << trouble;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, PropertyListTest, ::testing::ValuesIn(kPlists),

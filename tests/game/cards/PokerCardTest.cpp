@@ -1,7 +1,7 @@
 #include "tests/game/cards/CardTable.h"
 
-#include "engine/actions/Action.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Action.h"
 
 #include <gtest/gtest.h>
 

@@ -86,7 +86,9 @@ protected:
     void compare() {
         const bool marked = director().needsRedraw();
         whole_->bind();
-        wholeCanvas_->renderScene(director(), 1);
+        wholeCanvas_->beginFrame(director().winSize(), 1);
+        director().drawScene(*wholeCanvas_);
+        wholeCanvas_->endFrame();
         const std::vector<std::uint8_t> expected = readBound();
         chain_[shown_]->bind(kWidth, kHeight);
         const std::vector<std::uint8_t> shown = readBound();
