@@ -357,29 +357,4 @@ void GlCanvas::flush() {
     vertices_.clear();
 }
 
-void GlCanvas::copyPicture(unsigned glTexture, int width, int height) {
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glViewport(0, 0, width, height);
-    const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
-    program_->use(w, h);
-    // The picture's row 0 is its bottom, as the window's is.
-    const RecordedQuad::Vertex corners[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
-                               {w, 0, 1, 0, 255, 255, 255, 255},
-                               {0, h, 0, 1, 255, 255, 255, 255},
-                               {w, h, 1, 1, 255, 255, 255, 255}};
-    vertices_.assign(std::begin(corners), std::end(corners));
-    batchTexture_ = glTexture;
-    batchScissor_ = appliedScissor_ = kUnclipped;
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(GlProgram::kPosition);
-    glEnableVertexAttribArray(GlProgram::kTexCoord);
-    glEnableVertexAttribArray(GlProgram::kColour);
-    flush();
-    glEnable(GL_BLEND);
-}
-
 } // namespace engine

@@ -57,15 +57,8 @@ public:
     // (none when nothing changed).
     bool lastFrameWasWhole() const { return lastWhole_; }
     const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
-    // Framebuffers holding this canvas's pictures were lost or made anew: the next partial
-    // frames are drawn whole.
-    void forgetKeptPictures() { kept_.clear(); }
     // How many frames back a partial frame can start from.
     static constexpr int kMaxAge = 3;
-
-    // Copies a texture of `width` x `height` pixels onto the whole bound framebuffer of that
-    // size, pixel for pixel: a picture kept between frames shown in the window.
-    void copyPicture(unsigned glTexture, int width, int height);
 
     void drawQuad(const Texture* texture, const Rect& source, const Rect& quad,
                   const Affine& nodeToWorld, Colour4 colour) override;

@@ -22,9 +22,6 @@ DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
     window.makeCurrent();
     canvas_ = std::make_unique<engine::GlCanvas>();
     surface_ = EglSurfaceDamage::current();
-    if (!surface_.knowsAge()) {
-        kept_ = std::make_unique<engine::KeptPicture>();
-    }
 }
 
 void DesktopLoop::run() {
@@ -154,20 +151,17 @@ void DesktopLoop::frame() {
 void DesktopLoop::draw() {
     engine::Size drawable = window_.drawableSize();
     window_.makeCurrent();
-    if (!kept_) {
+    if (surface_.knowsAge()) {
         drawIntoWindow(drawable);
         return;
     }
-    const bool changed = drawKept(drawable);
-    if (!kept_->valid()) {
-        window_.swapBuffers();
-        return;
-    }
-    if (changed || windowStale_) {
-        canvas_->copyPicture(kept_->texture(), kept_->width(), kept_->height());
-        window_.swapBuffers();
-        windowStale_ = false;
-    }
+    // Only the canvas scales to the window: sprites' sizes in points come from their textures'
+    // densities, and do not change with the window.
+    Letterbox box = Letterbox::fit(director_.winSize(), drawable);
+    canvas_->beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
+    director_.drawScene(*canvas_);
+    canvas_->endFrame();
+    window_.swapBuffers();
 }
 
 // The back buffer's age says which frame it still shows; a frame the window already shows is
@@ -186,31 +180,6 @@ void DesktopLoop::drawIntoWindow(engine::Size drawable) {
     canvas_->endFrame();
     window_.swapBuffers();
     windowStale_ = false;
-}
-
-bool DesktopLoop::drawKept(engine::Size drawable) {
-    const int width = static_cast<int>(drawable.width);
-    const int height = static_cast<int>(drawable.height);
-    if (kept_->bind(width, height)) {
-        canvas_->forgetKeptPictures();
-    }
-    // Only the canvas scales to the window: sprites' sizes in points come from their textures'
-    // densities, and do not change with the window.
-    Letterbox box = Letterbox::fit(director_.winSize(), drawable);
-    if (kept_->valid()) {
-        canvas_->beginPartialFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
-    } else {
-        canvas_->beginFrame(director_.winSize(), box.scale, box.bottomLeft(drawable));
-    }
-    director_.drawScene(*canvas_);
-    const bool changed = !canvas_->repeatsLastFrame();
-    if (changed) {
-        canvas_->endFrame();
-    } else {
-        canvas_->dropFrame();
-    }
-    window_.bindWindowFramebuffer();
-    return changed;
 }
 
 } // namespace hosts

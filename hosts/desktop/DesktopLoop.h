@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/GlCanvas.h"
-#include "engine/render/KeptPicture.h"
 #include "hosts/desktop/BackgroundTracker.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/FramePacer.h"
@@ -27,11 +26,11 @@ class DesktopWindow;
 // then, unless the program is in the background, one frame when it is due: mainLoop, the
 // window's title from the application, then draw and swap only when the Director's redraw mark
 // says the picture changed (a resize, an expose, a restore and any input set it too).
-// A frame draws only where it changed (GlCanvas::beginPartialFrame): straight into the window
-// when its EGL surface tells the back buffer's age or keeps its picture through a swap, and
-// else into a picture of the window kept between frames, copied to the window. Either way a
-// frame that changes no pixel is not swapped, and a window that lost what it showed (an
-// expose, a resize, a restore, the foreground) gets a whole picture.
+// When the window's EGL surface tells its back buffer's age or keeps its picture through a
+// swap, a frame draws only where it changed (GlCanvas::beginPartialFrame), a frame that changes
+// no pixel is not swapped, and a window that lost what it showed (an expose, a resize, a
+// restore, the foreground) gets a whole picture. Any other window (a GLX one) gets whole
+// frames: a picture kept between frames and copied to it cost more at rest than they saved.
 // In the background no frame runs, as on a phone whose activity is paused; the loop only
 // waits for the window to come back. Leaving the loop while in the foreground first sends
 // the application to the background, so that closing the window saves the game as leaving
@@ -51,8 +50,6 @@ private:
     void draw();
     // Draws the frame straight into the window's back buffer, whose age the EGL surface knows.
     void drawIntoWindow(engine::Size drawable);
-    // Draws the frame into the kept picture; false when not one pixel of it changed.
-    bool drawKept(engine::Size drawable);
 
     DesktopWindow& window_;
     engine::Director& director_;
@@ -64,9 +61,7 @@ private:
     // Made once the window's context is current, which its GL objects belong to.
     std::unique_ptr<engine::GlCanvas> canvas_;
     EglSurfaceDamage surface_;
-    // Only for a window whose back buffer's age is not known.
-    std::unique_ptr<engine::KeptPicture> kept_;
-    // The window's buffers no longer show the kept picture.
+    // The window's back buffer holds no picture of ours, whatever its age says.
     bool windowStale_ = true;
     bool closed_ = false;
 };

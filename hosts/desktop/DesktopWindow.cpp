@@ -3,8 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -151,10 +149,6 @@ engine::Size DesktopWindow::drawableSize() const {
 
 void DesktopWindow::makeCurrent() {
     SDL_GL_MakeCurrent(window_, context_);
-}
-
-void DesktopWindow::bindWindowFramebuffer() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void DesktopWindow::swapBuffers() {

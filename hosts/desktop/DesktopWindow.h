@@ -49,8 +49,6 @@ public:
     engine::Size drawableSize() const;
     // Makes the window's GL context the current one (others may exist: tests, screenshots).
     void makeCurrent();
-    // Binds the window's own framebuffer for drawing, after drawing into another.
-    void bindWindowFramebuffer();
     void swapBuffers();
 
     // Sets the title when it differs from the one shown.

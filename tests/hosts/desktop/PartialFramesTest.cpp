@@ -7,10 +7,10 @@
 #include "hosts/desktop/SdlKeyInput.h"
 #include "hosts/desktop/SdlTouchInput.h"
 #include "hosts/offscreen/OffscreenContext.h"
+#include "tests/hosts/desktop/KeptPicture.h"
 #include "tests/game/play/PlayTable.h"
 
 #include "engine/render/GlCanvas.h"
-#include "engine/render/KeptPicture.h"
 #include "game/screens/PWKGameWinLayer.h"
 #include "tools/solver/Solver.h"
 
@@ -48,7 +48,7 @@ protected:
         partialCanvas_ = std::make_unique<engine::GlCanvas>();
         wholeCanvas_ = std::make_unique<engine::GlCanvas>();
         for (int i = 0; i < GetParam(); ++i) {
-            chain_.push_back(std::make_unique<engine::KeptPicture>());
+            chain_.push_back(std::make_unique<KeptPicture>());
             ASSERT_TRUE(chain_.back()->bind(kWidth, kHeight));
             ASSERT_TRUE(chain_.back()->valid());
             drawnAtSwap_.push_back(-1);
@@ -146,7 +146,7 @@ protected:
     std::unique_ptr<OffscreenContext> whole_;
     std::unique_ptr<engine::GlCanvas> partialCanvas_;
     std::unique_ptr<engine::GlCanvas> wholeCanvas_;
-    std::vector<std::unique_ptr<engine::KeptPicture>> chain_;
+    std::vector<std::unique_ptr<KeptPicture>> chain_;
     // The swap count when each picture was last drawn, -1 before its first frame.
     std::vector<int> drawnAtSwap_;
     int swaps_ = 0;

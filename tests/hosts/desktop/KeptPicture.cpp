@@ -1,10 +1,10 @@
-#include "engine/render/KeptPicture.h"
+#include "tests/hosts/desktop/KeptPicture.h"
 
 #include "engine/base/Log.h"
 
 #include <GLES2/gl2.h>
 
-namespace engine {
+namespace hosts {
 
 KeptPicture::~KeptPicture() {
     destroy();
@@ -27,8 +27,8 @@ bool KeptPicture::bind(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::warning("no kept picture of ", width, " x ", height,
-                     " pixels (framebuffer incomplete): whole frames are drawn to the window");
+        engine::Log::warning("no kept picture of ", width, " x ", height,
+                             " pixels: the framebuffer is incomplete");
         destroy();
         return true;
     }
@@ -45,12 +45,8 @@ void KeptPicture::destroy() {
     if (texture_ != 0) {
         glDeleteTextures(1, &texture_);
     }
-    abandon();
-}
-
-void KeptPicture::abandon() {
     framebuffer_ = texture_ = 0;
     width_ = height_ = 0;
 }
 
-} // namespace engine
+} // namespace hosts
