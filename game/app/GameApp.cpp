@@ -2,7 +2,8 @@
 
 #include "game/app/HostBridge.h"
 #include "game/app/PWKSplashLayer.h"
-#include "game/app/ScreenRoles.h"
+#include "game/config/CurrentConfig.h"
+#include "game/play/ScreenRoles.h"
 #include "game/resources/PWKResourceManager.h"
 
 #include "engine/scene/Director.h"
@@ -38,9 +39,15 @@ GameApp::GameApp()
     : isMusicOn(PWKResourceManager::defaultResourceManager()->getisMusic()),
       APPID("com.tableau.game") {
     sound = engine::makeRef<PWKSound>();
+    GameContext::install(this);
+    PlayScreenDialogs::install(&dialogs);
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    PlayScreenDialogs::install(nullptr);
+    installCurrentConfig(nullptr);
+    GameContext::install(nullptr);
+}
 
 GameApp* GameApp::shared() {
     return dynamic_cast<GameApp*>(engine::Application::shared());
@@ -50,6 +57,7 @@ GameApp* GameApp::shared() {
 // deals; the win screen seeds it again with the play time.
 bool GameApp::applicationDidFinishLaunching() {
     config = engine::makeRef<PWKConfig>();
+    installCurrentConfig(config.get());
     srand48(static_cast<long>(engine::Clock::current().wallMs()));
     if (getisMusicOn()) {
         playBackgroundSound();

@@ -1,8 +1,8 @@
 #include "game/screens/PWKGamePauseLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/config/PosUtil.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
@@ -39,7 +39,7 @@ PWKResourceManager* records() {
 
 PWKGamePauseLayer::PWKGamePauseLayer() {
     initViewWithImage();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtTop);
     app->showOrCloseAdMob(true, bannerAtBottom);
     app->setisNeedShowAdMob(true);
@@ -66,10 +66,10 @@ void PWKGamePauseLayer::initViewWithImage() {
     musicButton = pictureButton("setting_btn_music_normal", "setting_btn_music_selected",
                                 [this](engine::MenuItemImage& sender) { musicPress(&sender); });
     // The switch shows music switched off by its pressed look.
-    musicButton->setSelectedLook(!GameApp::shared()->getisMusicOn());
+    musicButton->setSelectedLook(!GameContext::current()->getisMusicOn());
     placeButtons();
     addChild(engine::Menu::create({resumeButton, newGameButton, saveExitButton, musicButton}), 1);
-    GameApp::shared()->setisNeedShowAdMob(true);
+    GameContext::current()->setisNeedShowAdMob(true);
 }
 
 // A column of three in the middle; the music switch's right edge at X(395), its bottom at design
@@ -155,7 +155,7 @@ void PWKGamePauseLayer::resumeGamePress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtBottom);
     app->setisNeedShowAdMob(false);
     engine::Director::current()->popScene();
@@ -192,7 +192,7 @@ void PWKGamePauseLayer::restartOKPress(engine::MenuItemImage*) {
     }
     playButtonClick();
     records()->abandonLastGame();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtBottom);
     app->setisNeedShowAdMob(false);
     restartTable->restartGame();
@@ -215,7 +215,7 @@ void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
         records()->abandonLastGame();
         records()->setCurGamePlayNum(records()->getRandomPlay());
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->getConfig()->setisGameContinue(false);
     app->showOrCloseAdMob(false, bannerAtBottom);
     app->setisNeedShowAdMob(false);
@@ -237,7 +237,7 @@ void PWKGamePauseLayer::saveExitGamePress(engine::MenuItemImage*) {
     if (!startLeaving()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->playBackgroundSound();
@@ -254,7 +254,7 @@ void PWKGamePauseLayer::musicPress(engine::MenuItemImage*) {
     if (isLeaving) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         musicButton->setSelectedLook(true);
         app->setisMusicOn(false);

@@ -1,13 +1,13 @@
 #include "game/screens/PWKGameWinLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/ScreenScale.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/PlayTimeText.h"
 
@@ -48,7 +48,7 @@ PWKResourceManager* records() {
 // before this game.
 PWKGameWinLayer::PWKGameWinLayer() {
     initViewWithImage();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtBottom);
     records()->updateGameWinRecord(app->getplayStep(), app->getplayTime());
     setBackKeyEnabled(true);
@@ -74,10 +74,10 @@ void PWKGameWinLayer::initViewWithImage() {
     addResult(size.width / 2, size.height / 2);
     addLabels();
     // The deal that the new-game button draws depends on how long the game took.
-    srand48(static_cast<long>(GameApp::shared()->getplayTime()));
+    srand48(static_cast<long>(GameContext::current()->getplayTime()));
     addWinAnimation();
     addButtons();
-    GameApp::shared()->setisNeedShowAdMob(false);
+    GameContext::current()->setisNeedShowAdMob(false);
 }
 
 void PWKGameWinLayer::addResult(float centreX, float centreY) {
@@ -85,7 +85,7 @@ void PWKGameWinLayer::addResult(float centreX, float centreY) {
     panel->setScale(viewScale);
     panel->setPosition(centreX, centreY);
     addChild(panel);
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (!isRecord) {
         isRecord = isNewRecord(app->getplayStep(), app->getplayTime(),
                                records()->getgameScoreLeastStep(), records()->getgameScoreTime());
@@ -111,7 +111,7 @@ engine::RefPtr<engine::BitmapFontLabel> PWKGameWinLayer::resultLabel(const std::
 }
 
 void PWKGameWinLayer::addLabels() {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     moveCountLabel = resultLabel(std::to_string(app->getplayStep()), 236, Y(163));
     timeLabel = resultLabel(playTimeText(app->getplayTime()), 228, Y(128));
 }
@@ -171,7 +171,7 @@ void PWKGameWinLayer::newGamePress(engine::MenuItemImage*) {
     isLeaving = true;
     playButtonClick();
     records()->setCurGamePlayNum(records()->getRandomPlay());
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->getConfig()->setisGameContinue(false);
     engine::Director::current()->replaceScene(PWKPlayLayer::scene());
     app->setisNeedShowAdMob(true);
@@ -182,7 +182,7 @@ void PWKGameWinLayer::menuPress(engine::MenuItemImage*) {
         return;
     }
     isLeaving = true;
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->playBackgroundSound();
@@ -196,7 +196,7 @@ void PWKGameWinLayer::rateUsPress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp::shared()->rate();
+    GameContext::current()->rate();
     records()->setisRateUS(true);
 }
 

@@ -1,10 +1,10 @@
 #include "game/screens/PWKMainLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 #include "game/screens/MenuStatisticsText.h"
 #include "game/screens/PWKHelpLayer.h"
 #include "game/screens/PWKSelectGameLayer.h"
@@ -55,7 +55,7 @@ bool hasSavedGame() {
 PWKMainLayer::PWKMainLayer() {
     isResetShown = false;
     setBackKeyEnabled(true);
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->playBackgroundSound();
     }
@@ -210,7 +210,7 @@ void PWKMainLayer::newGamePress(engine::MenuItemImage*) {
         return;
     }
     engine::Director::current()->purgeCachedData();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();
@@ -228,7 +228,7 @@ void PWKMainLayer::continuePress(engine::MenuItemImage*) {
     if (!leaving.take()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();
@@ -263,7 +263,7 @@ void PWKMainLayer::ratePress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp::shared()->rate();
+    GameContext::current()->rate();
     records()->setisRateUS(true);
 }
 
@@ -272,7 +272,7 @@ void PWKMainLayer::morePress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp::shared()->moreGame();
+    GameContext::current()->moreGame();
 }
 
 void PWKMainLayer::resetPress(engine::MenuItemImage*) {
@@ -314,7 +314,7 @@ void PWKMainLayer::setButtonsEnabled(bool enabled) {
         button->setEnabled(enabled);
     }
     if (enabled) {
-        continueButton->setEnabled(GameApp::shared()->getisDisplayContinue());
+        continueButton->setEnabled(GameContext::current()->getisDisplayContinue());
     }
 }
 
@@ -361,7 +361,7 @@ void PWKMainLayer::windowResized(engine::Size previous) {
     removeAllChildren();
     initViewWithImage();
     setButtonsEnabled(true);
-    if (!GameApp::shared()->getisDisplayContinue()) {
+    if (!GameContext::current()->getisDisplayContinue()) {
         dealLabel->setString(" ");
     }
     if (isResetShown) {

@@ -1,11 +1,11 @@
 #include "game/screens/PWKSelectGameLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/config/CurrentConfig.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
@@ -42,7 +42,7 @@ engine::Size scaledSize(const engine::Node& node) {
 PWKSelectGameLayer::PWKSelectGameLayer() {
     isFirstEntry = true;
     initViewWithImage();
-    GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
+    GameContext::current()->showOrCloseAdMob(true, bannerAtBottom);
     setBackKeyEnabled(true);
     setKeysEnabled(true);
 }
@@ -207,7 +207,7 @@ void PWKSelectGameLayer::startGamePress(engine::MenuItemImage*) {
     if (number == 0 || !leaving.take()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();

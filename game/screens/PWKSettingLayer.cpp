@@ -1,10 +1,10 @@
 #include "game/screens/PWKSettingLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 #include "game/screens/ColourDisc.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/resources/Pictures.h"
@@ -42,7 +42,7 @@ PWKSettingLayer::PWKSettingLayer() {
     theme = records()->getgameTheme();
     setTouchEnabled(true);
     initViewWithImage();
-    GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
+    GameContext::current()->showOrCloseAdMob(true, bannerAtBottom);
     angle = getInitAngle();
     setBackKeyEnabled(true);
 }
@@ -116,7 +116,7 @@ void PWKSettingLayer::addButtons() {
                                 [this](engine::MenuItemImage& sender) { musicPress(&sender); });
     musicButton->setScale(s);
     musicButton->setPosition(X(350), Y(170));
-    musicButton->setSelectedLook(!GameApp::shared()->getisMusicOn());
+    musicButton->setSelectedLook(!GameContext::current()->getisMusicOn());
     backButton =
         pictureButton("setting_btn_back_normal", "setting_btn_back_selected",
                                 [this](engine::MenuItemImage& sender) { backPress(&sender); });
@@ -179,7 +179,7 @@ void PWKSettingLayer::musicPress(engine::MenuItemImage*) {
     if (leaving.isTaken()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         musicButton->setSelectedLook(true);
         app->setisMusicOn(false);

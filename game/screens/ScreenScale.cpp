@@ -1,7 +1,7 @@
 #include "game/screens/ScreenScale.h"
 
 #include "game/resources/Pictures.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"

@@ -2,7 +2,7 @@
 
 #include "game/app/HostBridge.h"
 #include "game/app/PWKSplashLayer.h"
-#include "game/app/ScreenRoles.h"
+#include "game/play/ScreenRoles.h"
 
 #include "engine/scene/Layer.h"
 
