@@ -5,6 +5,7 @@
 #include "game/config/CurrentConfig.h"
 #include "game/play/ScreenRoles.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/time/Clock.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr double frameInterval = 0.016666666666666666;
-constexpr engine::Point bannerAtBottom{80, 270};
+using screen_place::bannerAtBottom;
 
 engine::Scene* runningScene() {
     engine::Director* director = engine::Director::current();

@@ -9,6 +9,7 @@
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/config/CentredDesign.h"
+#include "game/config/CoverScale.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -54,7 +55,7 @@ void PWKPlayLayer::initViewWithImage() {
     std::string theme = PWKResourceManager::defaultResourceManager()->getgameThemeName();
 
     auto background = pictureSprite("setting_bg_" + theme + "_normal");
-    float cover = background->contentSize().height > 0 ? H / background->contentSize().height : 1;
+    float cover = coverScale(*background, H);
     background->setScale(cover);
     // The felt covers the window and the placeholders take the cards' scale; the icons, labels
     // and buttons shrink with the width on windows narrower than 3:2, so that the labels beside

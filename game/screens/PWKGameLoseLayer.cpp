@@ -7,6 +7,7 @@
 #include "game/screens/ButtonClick.h"
 #include "game/config/CentredDesign.h"
 #include "game/screens/ScreenScale.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -14,17 +15,10 @@
 #include <algorithm>
 #include <vector>
 
+using namespace screen_place;
+
 namespace {
 
-constexpr engine::Point bannerAtBottom{80, 270};
-
-// The centred design's y.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 void resumeMainLoop() {
     engine::Director* director = engine::Director::current();
     if (director->isPaused()) {

@@ -1,7 +1,6 @@
 #include "game/screens/PWKGamePauseLayer.h"
 
 #include "game/resources/GameContext.h"
-#include "game/config/PosUtil.h"
 #include "game/config/CentredDesign.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
@@ -9,31 +8,16 @@
 #include "game/screens/ButtonClick.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
+using namespace screen_place;
+
 namespace {
 
 constexpr engine::Point bannerAtTop{25, 0};
-constexpr engine::Point bannerAtBottom{80, 270};
-
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-// The centred design's y and lengths.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 
 } // namespace
 
@@ -47,9 +31,7 @@ PWKGamePauseLayer::PWKGamePauseLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKGamePauseLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKGamePauseLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKGamePauseLayer>());
 }
 
 void PWKGamePauseLayer::initViewWithImage() {

@@ -1,15 +1,14 @@
 #include "game/screens/PWKGameWinLayer.h"
 
 #include "game/resources/GameContext.h"
-#include "game/config/PosUtil.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/ScreenScale.h"
-#include "game/config/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/PlayTimeText.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -19,28 +18,12 @@
 #include <string>
 #include <vector>
 
+using namespace screen_place;
+
 namespace {
 
 constexpr const char* resultFont = "fontcuyuan48-h.fnt";
 constexpr engine::Colour3 resultColour{255, 246, 0};
-constexpr engine::Point bannerAtBottom{80, 270};
-
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-// The centred design's y.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float C(float v) {
-    return static_cast<float>(centredDesignX(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 
 } // namespace
 
@@ -58,9 +41,7 @@ PWKGameWinLayer::PWKGameWinLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKGameWinLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKGameWinLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKGameWinLayer>());
 }
 
 // Equal counts as a record; with no records yet every win is one.

@@ -1,41 +1,19 @@
 #include "game/screens/PWKHelpLayer.h"
 
 #include "game/resources/GameContext.h"
-#include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/config/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
 #include <array>
 
-namespace {
-
-constexpr engine::Point bannerAtBottom{80, 270};
-
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-// The centred design's y and lengths, for the pictures and the button.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
-
-} // namespace
+using namespace screen_place;
 
 PWKHelpLayer::PWKHelpLayer() {
     initViewWithImage();
@@ -45,9 +23,7 @@ PWKHelpLayer::PWKHelpLayer() {
 PWKHelpLayer::~PWKHelpLayer() = default;
 
 engine::RefPtr<engine::Scene> PWKHelpLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 engine::RefPtr<PWKHelpLayer> PWKHelpLayer::create() {

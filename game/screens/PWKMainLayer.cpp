@@ -4,41 +4,26 @@
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/config/CentredDesign.h"
 #include "game/screens/MenuStatisticsText.h"
 #include "game/screens/PWKHelpLayer.h"
 #include "game/screens/PWKSelectGameLayer.h"
 #include "game/screens/PWKSettingLayer.h"
 #include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
+using namespace screen_place;
+
 namespace {
 
-constexpr engine::Point bannerAtBottom{80, 270};
 constexpr const char* smallFont = "fontcuyuan24-h.fnt";
 constexpr const char* largeFont = "fontshuizhu28-h.fnt";
 constexpr engine::Colour3 yellow{255, 246, 0};
 constexpr engine::Colour3 green{33, 255, 129};
 
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-// The centred design's x, y and lengths.
-float C(float v) {
-    return static_cast<float>(centredDesignX(v));
-}
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 // A label keeps its left edge when its text changes.
 void setLeftAlignedText(engine::BitmapFontLabel& label, const std::string& text) {
     float left = label.position().x - label.contentSize().width * label.scale() / 2;
@@ -74,9 +59,7 @@ PWKMainLayer::PWKMainLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKMainLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKMainLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKMainLayer>());
 }
 
 void PWKMainLayer::initViewWithImage() {

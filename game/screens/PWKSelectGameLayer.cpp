@@ -5,10 +5,10 @@
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/config/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -16,28 +16,7 @@
 
 #include <cstdlib>
 
-namespace {
-
-constexpr engine::Point bannerAtBottom{80, 270};
-
-// The centred design's x, y and lengths.
-float C(float v) {
-    return static_cast<float>(centredDesignX(v));
-}
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
-engine::Size scaledSize(const engine::Node& node) {
-    return {node.contentSize().width * node.scaleX(), node.contentSize().height * node.scaleY()};
-}
-
-} // namespace
+using namespace screen_place;
 
 PWKSelectGameLayer::PWKSelectGameLayer() {
     isFirstEntry = true;
@@ -48,9 +27,7 @@ PWKSelectGameLayer::PWKSelectGameLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKSelectGameLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKSelectGameLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKSelectGameLayer>());
 }
 
 void PWKSelectGameLayer::initViewWithImage() {
