@@ -4,7 +4,6 @@
 #include "game/app/PWKSplashLayer.h"
 #include "game/config/CurrentConfig.h"
 #include "game/play/ScreenRoles.h"
-#include "game/resources/PWKResourceManager.h"
 #include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
@@ -36,10 +35,7 @@ template <typename Role> Role* findChildInRole(engine::Scene* scene) {
 
 } // namespace
 
-GameApp::GameApp()
-    : isMusicOn(PWKResourceManager::defaultResourceManager()->getisMusic()),
-      APPID("com.tableau.game") {
-    sound = engine::makeRef<PWKSound>();
+GameApp::GameApp() : GameContext(callHostMethod), APPID("com.tableau.game") {
     GameContext::install(this);
     PlayScreenDialogs::install(&dialogs);
 }
@@ -63,7 +59,7 @@ bool GameApp::applicationDidFinishLaunching() {
     if (getisMusicOn()) {
         playBackgroundSound();
     }
-    isDisplayContinue = false;
+    setisDisplayContinue(false);
     if (engine::Director* director = engine::Director::current()) {
         director->setAnimationInterval(frameInterval);
         director->runWithScene(PWKSplashLayer::scene());
@@ -78,7 +74,7 @@ void GameApp::applicationDidEnterBackground() {
         if (auto* play = findChildInRole<PlayScreenRole>(scene)) {
             play->saveCurrentGame();
         }
-        if (isAdMobShown) {
+        if (getisAdMobShown()) {
             showOrCloseAdMob(false, bannerAtBottom);
         }
     }
@@ -94,55 +90,18 @@ void GameApp::applicationWillEnterForeground() {
     if (getisMusicOn() && !onGameScreen) {
         pauseBackgroundSound();
     }
-    showOrCloseAdMob(isNeedShowAdMob, bannerAtBottom);
+    showOrCloseAdMob(getisNeedShowAdMob(), bannerAtBottom);
 }
 
 std::string GameApp::windowTitle() const {
     engine::Scene* scene = runningScene();
     // The help pushed over the first game still has that game under it.
     bool playing = findChildInRole<PlayScreenRole>(scene) != nullptr ||
-                   findChildInRole<PauseScreenRole>(scene) != nullptr || isPrePlay;
+                   findChildInRole<PauseScreenRole>(scene) != nullptr || getisPrePlay();
     if (!playing) {
         return "Tableau";
     }
-    return "Tableau - deal " + std::to_string(playedDeal);
+    return "Tableau - deal " + std::to_string(getplayedDeal());
 }
 
-bool GameApp::getisMusicOn() {
-    isMusicOn = PWKResourceManager::defaultResourceManager()->getisMusic();
-    return isMusicOn;
-}
-
-void GameApp::setisMusicOn(bool on) {
-    isMusicOn = on;
-    PWKResourceManager::defaultResourceManager()->setisMusic(on);
-}
-
-void GameApp::playBackgroundSound() {
-    sound->playSoundBackground();
-}
-void GameApp::pauseBackgroundSound() {
-    sound->pauseSoundBackground();
-}
-void GameApp::stopBackgroundSound() {
-    sound->stopSoundBackground();
-}
-
-void GameApp::showOrCloseAdMob(bool show, engine::Point where) {
-    isAdMobShown = show;
-    if (!show) {
-        callHostMethod("setAdmobGone");
-    } else if (where.y > 0) {
-        callHostMethod("setAdmobBottom");
-    } else {
-        callHostMethod("setAdmobTop");
-    }
-}
-
-void GameApp::moreGame() {
-    callHostMethod("moreGame");
-}
-void GameApp::rate() {
-    callHostMethod("rate");
-}
 void GameApp::openURL(const std::string&) {}
