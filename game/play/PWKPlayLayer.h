@@ -7,7 +7,7 @@
 #include "engine/text/BitmapFontLabel.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "game/app/ScreenRoles.h"
+#include "game/play/ScreenRoles.h"
 #include "game/cards/CardList.h"
 #include "game/cards/CardOperation.h"
 #include "game/cards/CommonRegion.h"
@@ -46,8 +46,6 @@
 //   PWKPlayLayerKeys.cpp        a computer's keys: the buttons' keys and typed moves
 //   PWKPlayLayerResize.cpp      the table laid out again for a window of another size
 //   PWKPlayLayerRewind.cpp      rewind to where a win still exists, and redo
-class PWKGamePauseLayer;
-
 class PWKPlayLayer : public engine::Layer, public PlayScreenRole {
 public:
     static constexpr int columnCount = 8;
@@ -237,7 +235,7 @@ private:
     void saveForPause();
     void askForScene(engine::RefPtr<engine::Scene> scene, bool push);
     // The pause button's work; the pause screen about to be shown, nullptr when leaving already.
-    PWKGamePauseLayer* openPauseScreen();
+    PauseQuestionsRole* openPauseScreen();
     bool pressByKey(engine::MenuItemImage* button);
     void newDealByKey();
     bool putDownTypedCards();

@@ -18,10 +18,8 @@
 // Keys typed while cards fly wait, in order, until the table is at rest.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
-#include "game/screens/PWKGameLoseLayer.h"
-#include "game/screens/PWKGamePauseLayer.h"
 
 #include "engine/base/Log.h"
 
@@ -115,7 +113,7 @@ void PWKPlayLayer::newDealByKey() {
         return;
     }
     showButtonBarForKey();
-    if (PWKGamePauseLayer* pause = openPauseScreen()) {
+    if (PauseQuestionsRole* pause = openPauseScreen()) {
         pause->newGamePress(pause->getnewGameButton());
     }
 }
@@ -127,7 +125,7 @@ void PWKPlayLayer::restartByKey() {
         return;
     }
     showButtonBarForKey();
-    if (PWKGamePauseLayer* pause = openPauseScreen()) {
+    if (PauseQuestionsRole* pause = openPauseScreen()) {
         pause->restartPress(engine::RefPtr<PWKPlayLayer>(this));
     }
 }
@@ -135,7 +133,7 @@ void PWKPlayLayer::restartByKey() {
 // Over a lost table the panel's Rewind answers it; elsewhere the table rewinds.
 void PWKPlayLayer::pressLosePanelRewind() {
     for (const auto& child : children()) {
-        if (auto* panel = dynamic_cast<PWKGameLoseLayer*>(child.get())) {
+        if (auto* panel = dynamic_cast<LosePanelRole*>(child.get())) {
             panel->getrewindButton()->activate();
             return;
         }
@@ -171,7 +169,7 @@ void PWKPlayLayer::refuseTypedKey(const char* why) {
 
 void PWKPlayLayer::playTypedPlaces() {
     while (!typedPlaces.empty()) {
-        if (GameApp::shared()->getisGameOver() || isLeaving ||
+        if (GameContext::current()->getisGameOver() || isLeaving ||
             operationController->getisDealing()) {
             typedPlaces.clear();
             refuseTypedKey("the table takes no moves now");

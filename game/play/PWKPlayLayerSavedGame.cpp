@@ -1,7 +1,7 @@
 // The table as text, the snapshots of the undo history, undo and continue.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 #include "game/play/TextTag.h"
 #include "game/resources/DecimalText.h"
@@ -66,7 +66,7 @@ std::string PWKPlayLayer::getRestoreStringLayout() const {
 std::string PWKPlayLayer::getRestoreString() const {
     std::ostringstream time;
     time << elapsedTime;
-    return getRestoreStringLayout() + ";" + std::to_string(GameApp::shared()->getplayStep()) + ";" +
+    return getRestoreStringLayout() + ";" + std::to_string(GameContext::current()->getplayStep()) + ";" +
            time.str();
 }
 
@@ -141,7 +141,7 @@ bool PWKPlayLayer::isUsableSnapshot(const std::vector<std::string>& parts) const
 }
 
 bool PWKPlayLayer::restoreLastPoint() {
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     app.setisGameOver(false);
     isGameEnded = false;
     app.setisLoseContinue(false);
@@ -179,7 +179,7 @@ bool PWKPlayLayer::restoreLastPoint() {
 }
 
 void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts, bool countsMove) {
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     auto current = PokerCard::componentByChar(getRestoreStringLayout().c_str(), ';');
     for (std::size_t i = 0; i < buildRegionList.size(); ++i) {
         if (i < current.size() && parts[i] == current[i]) {
