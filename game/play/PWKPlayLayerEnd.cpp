@@ -6,6 +6,7 @@
 #include "game/cards/TableContext.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
+#include "game/resources/StoreKeys.h"
 #include "game/screens/PWKGameLoseLayer.h"
 #include "game/screens/PWKGameWinLayer.h"
 
@@ -109,7 +110,7 @@ void PWKPlayLayer::updateGameStates() {
     // count and its saved game: a kill leaves the game to continue or its result, never both.
     if (won) {
         auto transaction = resources->recordsTransaction();
-        resources->saveLastGame(std::string("NODATA"));
+        resources->saveLastGame(std::string(storeKeys::noSavedGame));
         app.setplayTime(static_cast<std::int64_t>(elapsedTime));
         gameWin();
         isGameEnded = true;

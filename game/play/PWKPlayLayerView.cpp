@@ -7,6 +7,7 @@
 #include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
+#include "game/resources/StoreKeys.h"
 #include "game/screens/CentredDesign.h"
 #include "game/screens/PWKGamePauseLayer.h"
 
@@ -230,7 +231,7 @@ void PWKPlayLayer::saveForPause() {
         app.setisDisplayContinue(true);
     } else {
         app.setisDisplayContinue(false);
-        resources->saveLastGame(std::string("NODATA"));
+        resources->saveLastGame(std::string(storeKeys::noSavedGame));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/StoreKeys.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/CentredDesign.h"
 #include "game/screens/MenuStatisticsText.h"
@@ -47,7 +48,7 @@ void setLeftAlignedText(engine::BitmapFontLabel& label, const std::string& text)
 }
 bool hasSavedGame() {
     std::optional<std::string> saved = records()->loadLastGame();
-    return saved && *saved != "NODATA";
+    return saved && *saved != storeKeys::noSavedGame;
 }
 
 } // namespace
