@@ -104,7 +104,9 @@ public:
     // The tick's layout: reLayoutCards unless the table is at rest (TableLayoutKey).
     void reLayoutCardsUnlessAtRest();
     void adjustRegionCardZorder(DrawableRegion* region, int flag);
+    // Brings the card's sprite in front of every other child of its parent.
     void swithLastCardToTop(PokerCard* card);
+    // Brings node to the front: one z-order above the highest among parent's children.
     void bingChild(engine::Node* node, engine::Node* parent);
 
     // -- automatic collection

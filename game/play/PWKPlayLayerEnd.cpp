@@ -7,6 +7,7 @@
 #include "game/cards/TableContext.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
+#include "game/resources/StoreKeys.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -108,7 +109,7 @@ void PWKPlayLayer::updateGameStates() {
     // count and its saved game: a kill leaves the game to continue or its result, never both.
     if (won) {
         auto transaction = resources->recordsTransaction();
-        resources->saveLastGame(std::string("NODATA"));
+        resources->saveLastGame(std::string(storeKeys::noSavedGame));
         app.setplayTime(static_cast<std::int64_t>(elapsedTime));
         gameWin();
         isGameEnded = true;

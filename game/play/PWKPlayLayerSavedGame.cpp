@@ -6,6 +6,7 @@
 #include "game/play/TextTag.h"
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/StoreKeys.h"
 
 #include "engine/base/Log.h"
 
@@ -22,8 +23,6 @@ constexpr std::size_t snapshotParts = 18;
 constexpr std::size_t regionParts = 16;
 constexpr std::size_t movesPart = 16;
 constexpr std::size_t timePart = 17;
-
-const std::string noSavedGame = "NODATA";
 
 std::string regionText(const DrawableRegion* region) {
     std::string text = region->toString();
@@ -105,7 +104,8 @@ void PWKPlayLayer::saveCurrentGame() {
     bool playable = !operationController->getisDealing() &&
                     operationController->gethistoryList().size() > 1;
     PWKResourceManager::defaultResourceManager()->saveLastGame(
-        playable ? getCurrentStateString() : noSavedGame, playable && isGameCounted);
+        playable ? getCurrentStateString() : std::string(storeKeys::noSavedGame),
+        playable && isGameCounted);
 }
 
 bool PWKPlayLayer::checkSubStrInString(const std::string& part, const std::string& whole) {

@@ -10,6 +10,7 @@
 #include "game/resources/Pictures.h"
 #include "game/config/CentredDesign.h"
 #include "game/config/CoverScale.h"
+#include "game/resources/StoreKeys.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -231,7 +232,7 @@ void PWKPlayLayer::saveForPause() {
         app.setisDisplayContinue(true);
     } else {
         app.setisDisplayContinue(false);
-        resources->saveLastGame(std::string("NODATA"));
+        resources->saveLastGame(std::string(storeKeys::noSavedGame));
     }
 }
 

@@ -15,7 +15,7 @@ public:
     // The whole state of the game in progress, as the saved game keeps it.
     virtual std::string getCurrentStateString() = 0;
     // Stores the game for a later continue, as when the program goes to the background:
-    // "NODATA" while there is nothing to continue yet (the deal is under way).
+    // storeKeys::noSavedGame while there is nothing to continue yet (the deal is under way).
     virtual void saveCurrentGame() = 0;
 };
 

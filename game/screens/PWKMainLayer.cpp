@@ -3,6 +3,7 @@
 #include "game/resources/GameContext.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/StoreKeys.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/MenuStatisticsText.h"
 #include "game/screens/PWKHelpLayer.h"
@@ -32,7 +33,7 @@ void setLeftAlignedText(engine::BitmapFontLabel& label, const std::string& text)
 }
 bool hasSavedGame() {
     std::optional<std::string> saved = records()->loadLastGame();
-    return saved && *saved != "NODATA";
+    return saved && *saved != storeKeys::noSavedGame;
 }
 
 } // namespace

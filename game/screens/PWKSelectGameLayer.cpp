@@ -2,6 +2,7 @@
 
 #include "game/resources/GameContext.h"
 #include "game/config/CurrentConfig.h"
+#include "game/config/DealNumbers.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
@@ -149,7 +150,9 @@ void PWKSelectGameLayer::numberBtnPress(engine::MenuItemImage* sender) {
         isFirstEntry = false;
         number = 0;
     }
-    number = number > largestDeal / 10 ? largestDeal : std::min(number * 10 + digit, largestDeal);
+    number = number > dealNumbers::highest / 10
+                 ? dealNumbers::highest
+                 : std::min(number * 10 + digit, dealNumbers::highest);
     updateDisplay();
 }
 

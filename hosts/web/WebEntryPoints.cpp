@@ -5,6 +5,7 @@
 #include "game/app/DealStart.h"
 #include "game/app/GameApp.h"
 #include "game/app/HostBridge.h"
+#include "game/config/DealNumbers.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kHighestDeal = 1000000;
 
 struct Page {
     hosts::WebHost host{hostClassPath()};
@@ -85,8 +84,8 @@ extern "C" {
 
 // `?deal=N`: deal N after the splash, as the desktop's --deal.
 EMSCRIPTEN_KEEPALIVE void tableau_set_deal(int deal) {
-    if (deal < 1 || deal > kHighestDeal) {
-        engine::Log::warning("deal ", deal, " refused: deals go from 1 to ", kHighestDeal);
+    if (deal < 1 || deal > dealNumbers::highest) {
+        engine::Log::warning("deal ", deal, " refused: deals go from 1 to ", dealNumbers::highest);
         return;
     }
     openDealAfterSplash(deal);
