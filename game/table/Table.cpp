@@ -6,21 +6,12 @@
 
 namespace table {
 
-namespace {
-
-// upper lies directly on lower in a run: one value higher, the other colour.
-bool continuesRun(const TableCard& upper, const TableCard& lower) {
-    return upper.value == lower.value + 1 && !isSameColour(upper.suit, lower.suit);
-}
-
-} // namespace
-
 bool linkCard(const TableCard& base, const TableCard& card) {
     return card.suit == base.suit && card.value == base.value + 1;
 }
 
 bool attachCard(const TableCard& base, const TableCard& card) {
-    return continuesRun(base, card);
+    return base.value == card.value + 1 && !isSameColour(base.suit, card.suit);
 }
 
 int Table::moveCardNum() const {
@@ -41,7 +32,7 @@ std::size_t suitRunLength(const Region& cards, int moveCardNum) {
     }
     const auto most = static_cast<std::size_t>(moveCardNum);
     std::size_t length = 1;
-    while (length < n && length < most && continuesRun(cards[n - length - 1], cards[n - length])) {
+    while (length < n && length < most && attachCard(cards[n - length - 1], cards[n - length])) {
         ++length;
     }
     return length;
