@@ -5,7 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "game/resources/Suits.h"
+#include "game/table/Suits.h"
 #include "game/resources/PWKResourceManager.h"
 
 #include <string>

@@ -20,6 +20,8 @@
 #include "game/play/PWKOperationController.h"
 #include "game/play/RewindSearch.h"
 #include "game/play/TableLayoutKey.h"
+#include "game/table/Table.h"
+#include "game/table/TableShape.h"
 
 #include "engine/scene/ColourLayer.h"
 
@@ -48,9 +50,9 @@
 //   PWKPlayLayerRewind.cpp      rewind to where a win still exists, and redo
 class PWKPlayLayer : public engine::Layer, public PlayScreenRole {
 public:
-    static constexpr int columnCount = 8;
-    static constexpr int cellCount = 4;
-    static constexpr int foundationCount = 4;
+    static constexpr int columnCount = table::columnCount;
+    static constexpr int cellCount = table::cellCount;
+    static constexpr int foundationCount = table::foundationCount;
     static constexpr int cardZOrder = 9000;
     static constexpr int loseLayerZOrder = 10000;
     // Tags of the hint outlines: columns 80001-80008, cells 80009-80012, any foundation 80013.
@@ -75,6 +77,8 @@ public:
     void windowResized(engine::Size previous) override;
 
     // -- move rules
+    // The table as the model's values, which the rules and the text are asked of.
+    table::Table tableModel() const;
     bool suitIsSame(int a, int b) const;
     bool linkCard(const PokerCard* base, const PokerCard* card) const;
     bool attachCard(const PokerCard* base, const PokerCard* card) const;

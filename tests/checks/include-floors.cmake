@@ -1,12 +1,12 @@
 # Fails when a file includes a header of a floor above its own. From the bottom up: engine/,
-# then the game's folders config/, resources/, cards/, play/, screens/, app/; hosts/ and
+# then the game's folders table/, config/, resources/, cards/, play/, screens/, app/; hosts/ and
 # tools/ stand above them all, so nothing below includes them either.
 #   cmake -DROOT=<source folder> -P include-floors.cmake
 # Looks at ROOT/engine and ROOT/game.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(floors engine game/config game/resources game/cards game/play game/screens game/app hosts tools)
+set(floors engine game/table game/config game/resources game/cards game/play game/screens game/app hosts tools)
 
 function(floor_of path out)
   set(found -1)

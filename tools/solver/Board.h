@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/table/TableShape.h"
 #include "tools/solver/Card.h"
 #include "tools/solver/Move.h"
 
@@ -15,8 +16,8 @@ namespace solver {
 // own suit, so per-suit heights describe the four foundations fully.
 class Board {
 public:
-    static constexpr int columnCount = 8;
-    static constexpr int cellCount = 4;
+    static constexpr int columnCount = table::columnCount;
+    static constexpr int cellCount = table::cellCount;
     // A dealt column holds at most 19 cards (seven dealt, then queen down to ace on a king), but
     // a table given as text may pile any number of cards in one column.
     static constexpr int columnCapacity = 52;
