@@ -11,13 +11,19 @@ namespace solver {
 
 namespace {
 
-// The arrays sorted here hold four or eight entries.
-template <typename It, typename Less> void insertionSort(It begin, It end, Less less) {
-    for (It i = begin; i != end; ++i) {
-        for (It j = i; j != begin && less(*j, *(j - 1)); --j) {
-            std::iter_swap(j, j - 1);
-        }
-    }
+// The cells in order with five fixed exchanges, without branches: every key sorts them.
+void sortCells(std::array<Card, Board::cellCount>& cells) {
+    static_assert(Board::cellCount == 4);
+    const auto order = [&cells](int a, int b) {
+        const Card low = std::min(cells[a], cells[b]);
+        cells[b] = std::max(cells[a], cells[b]);
+        cells[a] = low;
+    };
+    order(0, 1);
+    order(2, 3);
+    order(0, 2);
+    order(1, 3);
+    order(1, 2);
 }
 
 } // namespace
@@ -256,12 +262,12 @@ void Board::collectSafeCards(std::vector<Move>* made, bool eager) {
     }
 }
 
-void Board::collectAfter(const Step& step, bool eager) {
+void Board::collectAfter(const Step& step, bool eager, std::vector<Move>* made) {
     const Place& from = step.move.from;
     const bool uncovered = from.kind == Place::Column && !columns_[from.index].empty() &&
                            safeToCollect(columns_[from.index].foot(), eager);
     if (uncovered || step.move.to.kind == Place::Foundation) {
-        collectSafeCards(nullptr, eager);
+        collectSafeCards(made, eager);
     }
 }
 
@@ -272,7 +278,7 @@ void Board::collectAfter(const Step& step, bool eager) {
 Board::Key Board::key() const {
     std::array<std::uint8_t, std::tuple_size_v<Key> + columnCapacity> bytes;
     std::array<Card, cellCount> cells = cells_;
-    insertionSort(cells.begin(), cells.end(), [](Card a, Card b) { return a < b; });
+    sortCells(cells);
     std::memcpy(bytes.data(), cells.data(), cellCount);
     std::uint64_t tops = 0;
     std::array<std::uint8_t, 52> columnOf;

@@ -97,7 +97,7 @@ public:
     void collectSafeCards(std::vector<Move>* made, bool eager = false);
     // The same after `step` from a position with nothing left to collect, where only a card sent
     // up by the step or the card it uncovered can start collections.
-    void collectAfter(const Step& step, bool eager);
+    void collectAfter(const Step& step, bool eager, std::vector<Move>* made = nullptr);
 
     // The position without the order of columns and cells: cells sorted, then the columns
     // ordered by their top card, each ended by noCard. The foundations follow from which cards

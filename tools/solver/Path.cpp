@@ -80,7 +80,7 @@ std::vector<Move> replayPath(const Board& start, const PositionTable& table, std
         Step step = findCard(board, (*it)->card);
         step.move.to = findTarget(board, (*it)->onto);
         board.play(step, rules.maxCells, moves, rules.gameRuns);
-        board.collectSafeCards(&moves, rules.eagerCollection);
+        board.collectAfter(step, rules.eagerCollection, &moves);
     }
     return moves;
 }
