@@ -150,12 +150,12 @@ bool mergePass(const Board& start, std::vector<Move>& moves, int maxCells) {
 
 } // namespace
 
+// One pass of merges each side of the shortcuts: repeating them until nothing changes saves
+// under a tenth of a move a deal, for a seventh more time.
 std::vector<Move> shorten(const Board& start, std::vector<Move> moves, int maxCells) {
-    while (mergePass(start, moves, maxCells)) {
-    }
+    mergePass(start, moves, maxCells);
     if (takeShortcuts(start, moves, maxCells)) {
-        while (mergePass(start, moves, maxCells)) {
-        }
+        mergePass(start, moves, maxCells);
     }
     return moves;
 }
