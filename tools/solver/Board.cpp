@@ -46,13 +46,6 @@ void Board::putInCell(int cell, Card card) {
     cells_[cell] = card;
 }
 
-Card Board::cardAt(const Place& from) const {
-    if (from.kind == Place::Column) {
-        return columns_[from.index].empty() ? noCard : columns_[from.index].foot();
-    }
-    return from.kind == Place::Cell ? cells_[from.index] : noCard;
-}
-
 bool Board::allowsRun(const Move& move) const {
     if (move.from.kind != Place::Column || move.to.kind != Place::Column ||
         move.from.index == move.to.index || move.count > runLength(move.from.index) ||

@@ -54,8 +54,14 @@ public:
     void putInCell(int cell, Card card);
     void setHome(int suit, int value) { home_[suit] = static_cast<std::uint8_t>(value); }
 
-    // The card a move would carry, or noCard when its source holds none.
-    Card cardAt(const Place& from) const;
+    // The card a move would carry, or noCard when its source holds none. Here, to be inlined:
+    // the search asks it of every step.
+    Card cardAt(const Place& from) const {
+        if (from.kind == Place::Column) {
+            return columns_[from.index].empty() ? noCard : columns_[from.index].foot();
+        }
+        return from.kind == Place::Cell ? cells_[from.index] : noCard;
+    }
     // Whether the game allows the move: a single card by the placing rules, a run when it is
     // built down in alternating colours, fits its target and is no larger than gameRunCapacity
     // with every cell counted.
