@@ -128,14 +128,6 @@ int Board::emptyColumns() const {
     return count;
 }
 
-int Board::runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn) {
-    return (freeCells + 1) << std::max(0, emptyColumns - (toEmptyColumn ? 1 : 0));
-}
-
-int Board::gameRunCapacityOf(int freeCells, int emptyColumns) {
-    return 1 + freeCells + emptyColumns;
-}
-
 int Board::runCapacity(int maxCells, bool toEmptyColumn) const {
     return runCapacityOf(std::max(0, maxCells - cellsInUse()), emptyColumns(), toEmptyColumn);
 }

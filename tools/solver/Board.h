@@ -3,6 +3,7 @@
 #include "tools/solver/Card.h"
 #include "tools/solver/Move.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -86,9 +87,14 @@ public:
     // Most cards the game moves at once: 1 + free cells + empty columns, the target among them.
     // Only into an empty column can it exceed runCapacity.
     int gameRunCapacity(int maxCells) const;
-    // The two from counts a caller already has, for one who needs both.
-    static int runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn);
-    static int gameRunCapacityOf(int freeCells, int emptyColumns);
+    // The two from counts a caller already has, for one who needs both; inlined, as step
+    // generation asks them of every position.
+    static int runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn) {
+        return (freeCells + 1) << std::max(0, emptyColumns - (toEmptyColumn ? 1 : 0));
+    }
+    static int gameRunCapacityOf(int freeCells, int emptyColumns) {
+        return 1 + freeCells + emptyColumns;
+    }
     // Moves the step's cards at once, as the search sees it.
     void apply(const Step& step);
     // Plays the step as single-card moves, never using more than maxCells cells, or as one run
