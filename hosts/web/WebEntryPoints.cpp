@@ -7,6 +7,7 @@
 #include "game/app/HostBridge.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StreamLogSink.h"
 #include "engine/scene/Director.h"
 #include "hosts/dump/DumpRegistry.h"
 #include "hosts/dump/FrameDumpFields.h"
@@ -18,6 +19,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ namespace {
 constexpr int kHighestDeal = 1000000;
 
 struct Page {
+    // The engine's log on the browser's console, where emscripten writes standard error.
+    engine::StreamLogSink log{std::cerr};
     hosts::WebHost host{hostClassPath()};
     hosts::WebAudio audio;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
@@ -39,7 +43,11 @@ struct Page {
 };
 
 Page& page() {
-    static Page* const instance = new Page();
+    static Page* const instance = [] {
+        auto* created = new Page();
+        engine::Log::install(&created->log);
+        return created;
+    }();
     return *instance;
 }
 
