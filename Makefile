@@ -79,11 +79,11 @@ screenshots: configure
 contact-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet
 
-# The page in $(WEB_BUILD) (index.html, tableau.js, .wasm, .data), with the native build's
-# resources; `make serve` serves it on localhost:8080.
+# The page in $(WEB_BUILD) (index.html, tableau.js, .wasm, .data, a pack-*.js and .data for
+# each denser resource pack), with the native build's pictures and sounds; `make serve` serves it on localhost:8080.
 web: configure
 	./scripts/install-web-deps
-	cmake --build $(BUILD) -j $(JOBS) --target resources
+	cmake --build $(BUILD) -j $(JOBS) --target resources sounds
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DTABLEAU_NATIVE_RESOURCES=$(abspath $(BUILD))/resources
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -8,6 +8,7 @@
 #include "game/config/DealNumbers.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StreamLogSink.h"
 #include "engine/scene/Director.h"
 #include "hosts/dump/DumpRegistry.h"
 #include "hosts/dump/FrameDumpFields.h"
@@ -19,6 +20,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 namespace {
 
 struct Page {
+    // The engine's log on the browser's console, where emscripten writes standard error.
+    engine::StreamLogSink log{std::cerr};
     hosts::WebHost host{hostClassPath()};
     hosts::WebAudio audio;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
@@ -38,7 +42,11 @@ struct Page {
 };
 
 Page& page() {
-    static Page* const instance = new Page();
+    static Page* const instance = [] {
+        auto* created = new Page();
+        engine::Log::install(&created->log);
+        return created;
+    }();
     return *instance;
 }
 
