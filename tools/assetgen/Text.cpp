@@ -6,6 +6,8 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <atomic>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -89,7 +91,18 @@ double textHeight(const std::string& text, double w, const TextStyle& style) {
 }
 
 void releaseTextCaches() {
+    // Pango's font-loading thread holds the font map until that thread has ended, which a
+    // busy machine can delay past the end of the drawing; while the map lives, its fonts do,
+    // and cairo's reset would abort on them. So wait a little for the map to go.
+    static std::atomic<bool> fontMapGone{false};
+    g_object_weak_ref(G_OBJECT(pango_cairo_font_map_get_default()),
+                      [](gpointer, GObject*) { fontMapGone = true; }, nullptr);
     pango_cairo_font_map_set_default(nullptr);
+    for (int waited = 0; !fontMapGone && waited < 2000; ++waited) g_usleep(1000);
+    if (!fontMapGone) {
+        std::cerr << "assetgen: the font map is still in use at exit; its caches are left\n";
+        return;
+    }
     cairo_debug_reset_static_data();
     FcFini();
 }
