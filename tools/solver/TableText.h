@@ -15,12 +15,9 @@ struct TableReading {
     std::string error;
 };
 
-// The table of sixteen region texts ("" or "@" for an empty region). Refused: another number of
-// regions, a piece that is not a card, a card twice or missing, an index twice, two cards in a
-// cell, and a foundation that does not run from the ace up in one suit.
+// table::readRegions and table::readLayout, their table as a board: the same refusals, in the
+// same words.
 TableReading readRegions(const std::vector<std::string>& regions);
-
-// The same from the layout text.
 TableReading readLayout(const std::string& layout);
 
 } // namespace solver
