@@ -13,7 +13,7 @@ WEB_BUILD ?= build-web
 WEB_ENV = EM_CACHE=$${EM_CACHE:-$$HOME/.cache/tableau/emscripten} EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs
 
 .PHONY: run test test-asan test-clang reliability soak fuzz bench contact-sheet screenshots deps configure clean \
-	web serve test-web
+	web serve test-web format check-format
 
 deps:
 	./scripts/install-deps
@@ -79,11 +79,11 @@ screenshots: configure
 contact-sheet: configure
 	cmake --build $(BUILD) -j $(JOBS) --target contact_sheet
 
-# The page in $(WEB_BUILD) (index.html, tableau.js, .wasm, .data), with the native build's
-# resources; `make serve` serves it on localhost:8080.
+# The page in $(WEB_BUILD) (index.html, tableau.js, .wasm, .data, a pack-*.js and .data for
+# each denser resource pack), with the native build's pictures and sounds; `make serve` serves it on localhost:8080.
 web: configure
 	./scripts/install-web-deps
-	cmake --build $(BUILD) -j $(JOBS) --target resources
+	cmake --build $(BUILD) -j $(JOBS) --target resources sounds
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DTABLEAU_NATIVE_RESOURCES=$(abspath $(BUILD))/resources
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
@@ -96,6 +96,14 @@ serve: web
 test-web: web
 	cmake --build $(BUILD) -j $(JOBS) --target tableau
 	TABLEAU_WEB_BUILD=$(abspath $(WEB_BUILD)) TABLEAU=$(abspath $(BUILD))/tableau node --test tests/web/
+
+# Every C++ file of the tree as clang-format writes it with .clang-format (CTest's `format`
+# checks the same).
+format: deps
+	cmake -DROOT=$(CURDIR) -DFIX=ON -P tests/checks/format.cmake
+
+check-format: deps
+	cmake -DROOT=$(CURDIR) -P tests/checks/format.cmake
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -2,8 +2,9 @@
 
 #include "game/app/HostBridge.h"
 #include "game/app/PWKSplashLayer.h"
-#include "game/app/ScreenRoles.h"
-#include "game/resources/PWKResourceManager.h"
+#include "game/config/CurrentConfig.h"
+#include "game/play/ScreenRoles.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/time/Clock.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr double frameInterval = 0.016666666666666666;
-constexpr engine::Point bannerAtBottom{80, 270};
+using screen_place::bannerAtBottom;
 
 engine::Scene* runningScene() {
     engine::Director* director = engine::Director::current();
@@ -34,13 +35,16 @@ template <typename Role> Role* findChildInRole(engine::Scene* scene) {
 
 } // namespace
 
-GameApp::GameApp()
-    : isMusicOn(PWKResourceManager::defaultResourceManager()->getisMusic()),
-      APPID("com.tableau.game") {
-    sound = engine::makeRef<PWKSound>();
+GameApp::GameApp() : GameContext(callHostMethod), APPID("com.tableau.game") {
+    GameContext::install(this);
+    PlayScreenDialogs::install(&dialogs);
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    PlayScreenDialogs::install(nullptr);
+    installCurrentConfig(nullptr);
+    GameContext::install(nullptr);
+}
 
 GameApp* GameApp::shared() {
     return dynamic_cast<GameApp*>(engine::Application::shared());
@@ -50,11 +54,12 @@ GameApp* GameApp::shared() {
 // deals; the win screen seeds it again with the play time.
 bool GameApp::applicationDidFinishLaunching() {
     config = engine::makeRef<PWKConfig>();
+    installCurrentConfig(config.get());
     srand48(static_cast<long>(engine::Clock::current().wallMs()));
     if (getisMusicOn()) {
         playBackgroundSound();
     }
-    isDisplayContinue = false;
+    setisDisplayContinue(false);
     if (engine::Director* director = engine::Director::current()) {
         director->setAnimationInterval(frameInterval);
         director->runWithScene(PWKSplashLayer::scene());
@@ -69,7 +74,7 @@ void GameApp::applicationDidEnterBackground() {
         if (auto* play = findChildInRole<PlayScreenRole>(scene)) {
             play->saveCurrentGame();
         }
-        if (isAdMobShown) {
+        if (getisAdMobShown()) {
             showOrCloseAdMob(false, bannerAtBottom);
         }
     }
@@ -85,55 +90,18 @@ void GameApp::applicationWillEnterForeground() {
     if (getisMusicOn() && !onGameScreen) {
         pauseBackgroundSound();
     }
-    showOrCloseAdMob(isNeedShowAdMob, bannerAtBottom);
+    showOrCloseAdMob(getisNeedShowAdMob(), bannerAtBottom);
 }
 
 std::string GameApp::windowTitle() const {
     engine::Scene* scene = runningScene();
     // The help pushed over the first game still has that game under it.
     bool playing = findChildInRole<PlayScreenRole>(scene) != nullptr ||
-                   findChildInRole<PauseScreenRole>(scene) != nullptr || isPrePlay;
+                   findChildInRole<PauseScreenRole>(scene) != nullptr || getisPrePlay();
     if (!playing) {
         return "Tableau";
     }
-    return "Tableau - deal " + std::to_string(playedDeal);
+    return "Tableau - deal " + std::to_string(getplayedDeal());
 }
 
-bool GameApp::getisMusicOn() {
-    isMusicOn = PWKResourceManager::defaultResourceManager()->getisMusic();
-    return isMusicOn;
-}
-
-void GameApp::setisMusicOn(bool on) {
-    isMusicOn = on;
-    PWKResourceManager::defaultResourceManager()->setisMusic(on);
-}
-
-void GameApp::playBackgroundSound() {
-    sound->playSoundBackground();
-}
-void GameApp::pauseBackgroundSound() {
-    sound->pauseSoundBackground();
-}
-void GameApp::stopBackgroundSound() {
-    sound->stopSoundBackground();
-}
-
-void GameApp::showOrCloseAdMob(bool show, engine::Point where) {
-    isAdMobShown = show;
-    if (!show) {
-        callHostMethod("setAdmobGone");
-    } else if (where.y > 0) {
-        callHostMethod("setAdmobBottom");
-    } else {
-        callHostMethod("setAdmobTop");
-    }
-}
-
-void GameApp::moreGame() {
-    callHostMethod("moreGame");
-}
-void GameApp::rate() {
-    callHostMethod("rate");
-}
 void GameApp::openURL(const std::string&) {}

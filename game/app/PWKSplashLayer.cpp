@@ -2,6 +2,8 @@
 
 #include "game/resources/ImageNames.h"
 #include "game/app/DealStart.h"
+#include "game/config/CoverScale.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -22,9 +24,7 @@ PWKSplashLayer::PWKSplashLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKSplashLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKSplashLayer>());
-    return scene;
+    return screen_place::sceneWith(engine::makeRef<PWKSplashLayer>());
 }
 
 void PWKSplashLayer::runMain(float) {
@@ -34,8 +34,7 @@ void PWKSplashLayer::runMain(float) {
 
 void PWKSplashLayer::placePicture() {
     engine::Size window = engine::Director::current()->winSize();
-    float height = picture->contentSize().height;
-    picture->setScale(height > 0 ? window.height / height : 1);
+    picture->setScale(coverScale(*picture, window.height));
     picture->setPosition(window.width / 2, window.height / 2);
 }
 

@@ -5,7 +5,7 @@
 
 PWKBuildRegion::PWKBuildRegion(CardList* cards, int index, float left, float right, float maxRight,
                                float top, float bottom, float minBottom)
-    : VerticalRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
+    : TableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
     const PWKConfig& config = currentConfig();
     engine::Size window = tableWindowSize();
     basePosition = {left + config.getcardWidth() / 2 * window.width / 480,
@@ -41,7 +41,8 @@ engine::RefPtr<CardOperation> PWKBuildRegion::handleInput(InputState* state, int
     if (state->kind == InputEnded) {
         answer->setoperation(OperationPut);
         answer->setregion(operationRegion);
-        if (movingGroup && !movingGroup->getcardList()->empty()) {
+        PWKMovingCardGroup* group = getmovingGroup();
+        if (group && !group->getcardList()->empty()) {
             playTableSound(&PWKSound::playSoundPut);
         }
     }

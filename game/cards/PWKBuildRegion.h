@@ -3,13 +3,12 @@
 #include "engine/base/RefPtr.h"
 #include "game/cards/CardOperation.h"
 #include "game/cards/InputState.h"
+#include "game/cards/TableRegion.h"
 #include "game/cards/VerticalRegion.h"
-
-class PWKMovingCardGroup;
 
 // A column of the table: a fan of cards shown with the column face, whose foot card the
 // player picks up with the run above it.
-class PWKBuildRegion : public VerticalRegion {
+class PWKBuildRegion : public TableRegion<VerticalRegion> {
 public:
     PWKBuildRegion() : PWKBuildRegion(nullptr, 0, 0, 0, 0, 0, 0, 0) {}
     PWKBuildRegion(CardList* cards, int index, float left, float right, float maxRight, float top,
@@ -21,14 +20,7 @@ public:
     void removeCard(PokerCard* card);
     // capacity: the longest run the player may pick up.
     engine::RefPtr<CardOperation> handleInput(InputState* state, int capacity);
-    void update(float dt) override { VerticalRegion::update(dt); }
-
-    PWKMovingCardGroup* getmovingGroup() const { return movingGroup; }
-    void setmovingGroup(PWKMovingCardGroup* group) { movingGroup = group; }
 
 private:
     engine::RefPtr<CardOperation> pickUp(InputState* state, int capacity);
-
-    // The table's group, borrowed: the play screen owns it.
-    PWKMovingCardGroup* movingGroup = nullptr;
 };

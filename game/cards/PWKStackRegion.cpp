@@ -5,7 +5,7 @@
 // The vertical offset uses the foundation card's width, as the horizontal one does.
 PWKStackRegion::PWKStackRegion(CardList* cards, int index, float left, float right, float maxRight,
                                float top, float bottom, float minBottom)
-    : OverlapRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
+    : TableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
     const PWKConfig& config = currentConfig();
     engine::Size window = tableWindowSize();
     float half = config.getstackCardWidth() / 2;

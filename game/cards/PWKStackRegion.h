@@ -4,11 +4,10 @@
 #include "game/cards/CardOperation.h"
 #include "game/cards/InputState.h"
 #include "game/cards/OverlapRegion.h"
-
-class PWKMovingCardGroup;
+#include "game/cards/TableRegion.h"
 
 // A foundation: a pile of one suit, shown with the foundation face.
-class PWKStackRegion : public OverlapRegion {
+class PWKStackRegion : public TableRegion<OverlapRegion> {
 public:
     PWKStackRegion() : PWKStackRegion(nullptr, 0, 0, 0, 0, 0, 0, 0) {}
     PWKStackRegion(CardList* cards, int index, float left, float right, float maxRight, float top,
@@ -20,11 +19,4 @@ public:
     void removeCard(PokerCard* card);
     void layout() override;
     engine::RefPtr<CardOperation> handleInput(InputState* state);
-    void update(float dt) override { DrawableRegion::update(dt); }
-
-    PWKMovingCardGroup* getmovingGroup() const { return movingGroup; }
-    void setmovingGroup(PWKMovingCardGroup* group) { movingGroup = group; }
-
-private:
-    PWKMovingCardGroup* movingGroup = nullptr;
 };

@@ -5,7 +5,7 @@
 // The vertical offset uses the cell card's width, as the horizontal one does.
 PWKTransRegion::PWKTransRegion(CardList* cards, int index, float left, float right, float maxRight,
                                float top, float bottom, float minBottom)
-    : DrawableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
+    : TableRegion(cards, index, left, right, maxRight, top, bottom, minBottom) {
     const PWKConfig& config = currentConfig();
     engine::Size window = tableWindowSize();
     float half = config.gettransCardWidth() / 2;

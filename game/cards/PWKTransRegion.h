@@ -4,11 +4,10 @@
 #include "game/cards/CardOperation.h"
 #include "game/cards/DrawableRegion.h"
 #include "game/cards/InputState.h"
-
-class PWKMovingCardGroup;
+#include "game/cards/TableRegion.h"
 
 // A cell: holds one card, shown with the cell face.
-class PWKTransRegion : public DrawableRegion {
+class PWKTransRegion : public TableRegion<DrawableRegion> {
 public:
     PWKTransRegion() : PWKTransRegion(nullptr, 0, 0, 0, 0, 0, 0, 0) {}
     PWKTransRegion(CardList* cards, int index, float left, float right, float maxRight, float top,
@@ -19,11 +18,4 @@ public:
     void removeCard(PokerCard* card);
     void layout() override;
     engine::RefPtr<CardOperation> handleInput(InputState* state);
-    void update(float dt) override { DrawableRegion::update(dt); }
-
-    PWKMovingCardGroup* getmovingGroup() const { return movingGroup; }
-    void setmovingGroup(PWKMovingCardGroup* group) { movingGroup = group; }
-
-private:
-    PWKMovingCardGroup* movingGroup = nullptr;
 };

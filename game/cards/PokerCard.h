@@ -5,7 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "game/cards/Suits.h"
+#include "game/table/Suits.h"
 #include "game/resources/PWKResourceManager.h"
 
 #include <string>
@@ -50,13 +50,15 @@ public:
     // that is dragged or still flying does not stretch its region's touch rectangle.
     engine::Rect placeBox() const;
 
-    // False exactly when other is one value higher than this card.
+    // Reads as its opposite: false exactly when other is one value higher than this card.
     bool isNextValue(const PokerCard* other) const;
-    // True when both have the same colour, and for any suit outside 0..3.
+    // Compares colours, not suits: true when both are red or both black, and for any suit
+    // outside 0..3.
     bool isSameCardSuit(const PokerCard* other) const;
 
     std::string toString() const;
     bool set(const std::string& text);
+    // Whether text names this card (suit, value and index); its face is not compared.
     bool equels(const std::string& text) const;
     // Splits at every separator; no pieces for an empty text, none after a final separator.
     static std::vector<std::string> componentByChar(const char* text, char separator);

@@ -23,10 +23,7 @@ bool PokerCard::isNextValue(const PokerCard* other) const {
 }
 
 bool PokerCard::isSameCardSuit(const PokerCard* other) const {
-    if (!isKnownSuit(cardSuit) || !isKnownSuit(other->cardSuit)) {
-        return true;
-    }
-    return isRedSuit(cardSuit) == isRedSuit(other->cardSuit);
+    return isSameColour(cardSuit, other->cardSuit);
 }
 
 std::string PokerCard::toString() const {

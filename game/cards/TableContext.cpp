@@ -1,6 +1,6 @@
 #include "game/cards/TableContext.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 
 #include "engine/scene/Director.h"
 
@@ -18,7 +18,7 @@ float tableViewScale() {
 }
 
 void playTableSound(void (PWKSound::*sound)()) {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app && app->getisMusicOn()) {
         (app->getSound()->*sound)();
     }
@@ -26,13 +26,13 @@ void playTableSound(void (PWKSound::*sound)()) {
 
 // The counter may come back from a saved game holding anything; it stops rather than wraps.
 void countTableMove() {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app && app->getplayStep() < INT_MAX) {
         app->setplayStep(app->getplayStep() + 1);
     }
 }
 
 bool isDealingCards() {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     return app && app->getdealCard();
 }

@@ -5,8 +5,9 @@
 #include "game/resources/PWKSound.h"
 
 // What the cards and regions read from around them besides the configuration
-// (currentConfig): the window size and the sound switch. Without a launched application the
-// defaults stand in (tools and benchmarks build tables without one).
+// (currentConfig): the window size, the sound switch and the move counter, from the director
+// and the installed GameContext. Without them the defaults stand in (tools and benchmarks
+// build tables without one).
 engine::Size tableWindowSize();
 // The scale of the table's pictures and spacings: 1 on a window 480 points high, the height
 // the card pictures are drawn for. The configured gaps are measured in those points, so that

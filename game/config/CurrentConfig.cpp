@@ -1,12 +1,17 @@
 #include "game/config/CurrentConfig.h"
 
-#include "game/app/GameApp.h"
+namespace {
+const PWKConfig* installed = nullptr;
+}
 
 const PWKConfig& currentConfig() {
-    GameApp* app = GameApp::shared();
-    if (app && app->getConfig()) {
-        return *app->getConfig();
+    if (installed) {
+        return *installed;
     }
     static const PWKConfig defaults;
     return defaults;
+}
+
+void installCurrentConfig(const PWKConfig* config) {
+    installed = config;
 }

@@ -2,5 +2,8 @@
 
 #include "game/config/PWKConfig.h"
 
-// The application's configuration; before launch (tools, benchmarks), that of a fresh one.
+// The application's configuration, which it installs at launch; before (tools, benchmarks),
+// that of a fresh one.
 const PWKConfig& currentConfig();
+// nullptr gives the fresh one back.
+void installCurrentConfig(const PWKConfig* config);

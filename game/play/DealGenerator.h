@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/table/TableShape.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,8 +13,8 @@
 // so columns 0 to 3 get seven cards and columns 4 to 7 six.
 class DealGenerator {
   public:
-    static constexpr int deckSize = 52;
-    static constexpr int columnCount = 8;
+    static constexpr int deckSize = table::deckSize;
+    static constexpr int columnCount = table::columnCount;
 
     void srand_custom(unsigned seed);
     // Advances the state and returns a number from 0 to 32767.

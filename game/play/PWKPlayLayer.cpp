@@ -1,13 +1,13 @@
 // Creation, the table set-up, the deal one card a frame, the tick and restart.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/play/PlayScreenDialogs.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 #include "game/config/PosUtil.h"
 #include "game/play/DealGenerator.h"
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
-#include "game/screens/PWKHelpLayer.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -17,8 +17,8 @@ namespace {
 constexpr const char* tickTimer = "tick";
 constexpr float tickInterval = 0.016666668f;
 
-GameApp& app() {
-    return *GameApp::shared();
+GameContext& app() {
+    return *GameContext::current();
 }
 
 float X(float v) {
@@ -340,7 +340,7 @@ void PWKPlayLayer::onEnter() {
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     if (resources->getisFirstPlay()) {
         app().setisPrePlay(true);
-        askForScene(PWKHelpLayer::scene(), true);
+        askForScene(PlayScreenDialogs::current()->helpScene(), true);
         resources->setisFirstPlay(false);
     }
 }

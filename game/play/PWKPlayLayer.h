@@ -7,7 +7,7 @@
 #include "engine/text/BitmapFontLabel.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "game/app/ScreenRoles.h"
+#include "game/play/ScreenRoles.h"
 #include "game/cards/CardList.h"
 #include "game/cards/CardOperation.h"
 #include "game/cards/CommonRegion.h"
@@ -20,6 +20,8 @@
 #include "game/play/PWKOperationController.h"
 #include "game/play/RewindSearch.h"
 #include "game/play/TableLayoutKey.h"
+#include "game/table/Table.h"
+#include "game/table/TableShape.h"
 
 #include "engine/scene/ColourLayer.h"
 
@@ -46,13 +48,11 @@
 //   PWKPlayLayerKeys.cpp        a computer's keys: the buttons' keys and typed moves
 //   PWKPlayLayerResize.cpp      the table laid out again for a window of another size
 //   PWKPlayLayerRewind.cpp      rewind to where a win still exists, and redo
-class PWKGamePauseLayer;
-
 class PWKPlayLayer : public engine::Layer, public PlayScreenRole {
 public:
-    static constexpr int columnCount = 8;
-    static constexpr int cellCount = 4;
-    static constexpr int foundationCount = 4;
+    static constexpr int columnCount = table::columnCount;
+    static constexpr int cellCount = table::cellCount;
+    static constexpr int foundationCount = table::foundationCount;
     static constexpr int cardZOrder = 9000;
     static constexpr int loseLayerZOrder = 10000;
     // Tags of the hint outlines: columns 80001-80008, cells 80009-80012, any foundation 80013.
@@ -77,6 +77,8 @@ public:
     void windowResized(engine::Size previous) override;
 
     // -- move rules
+    // The table as the model's values, which the rules and the text are asked of.
+    table::Table tableModel() const;
     bool suitIsSame(int a, int b) const;
     bool linkCard(const PokerCard* base, const PokerCard* card) const;
     bool attachCard(const PokerCard* base, const PokerCard* card) const;
@@ -106,7 +108,9 @@ public:
     // The tick's layout: reLayoutCards unless the table is at rest (TableLayoutKey).
     void reLayoutCardsUnlessAtRest();
     void adjustRegionCardZorder(DrawableRegion* region, int flag);
+    // Brings the card's sprite in front of every other child of its parent.
     void swithLastCardToTop(PokerCard* card);
+    // Brings node to the front: one z-order above the highest among parent's children.
     void bingChild(engine::Node* node, engine::Node* parent);
 
     // -- automatic collection
@@ -237,7 +241,7 @@ private:
     void saveForPause();
     void askForScene(engine::RefPtr<engine::Scene> scene, bool push);
     // The pause button's work; the pause screen about to be shown, nullptr when leaving already.
-    PWKGamePauseLayer* openPauseScreen();
+    PauseQuestionsRole* openPauseScreen();
     bool pressByKey(engine::MenuItemImage* button);
     void newDealByKey();
     bool putDownTypedCards();

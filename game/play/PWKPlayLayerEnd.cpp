@@ -2,12 +2,12 @@
 // clock face that changes at 8, 16, 24 and 32 minutes.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/play/PlayScreenDialogs.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
-#include "game/screens/PWKGameLoseLayer.h"
-#include "game/screens/PWKGameWinLayer.h"
+#include "game/resources/StoreKeys.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -52,7 +52,7 @@ std::string PWKPlayLayer::clockText(double elapsedMs) {
 }
 
 void PWKPlayLayer::updateShowedData() {
-    moveCountLabel->setString(std::to_string(GameApp::shared()->getplayStep()));
+    moveCountLabel->setString(std::to_string(GameContext::current()->getplayStep()));
     std::string time = clockText(elapsedTime);
     // The nudges are relative to a fresh layout, so they are made only with a new text: the
     // same text every frame would lay out and nudge again, moving characters to where they
@@ -78,8 +78,8 @@ void PWKPlayLayer::adjustStates(float dt) {
     barShownTime += dt;
     if (!isButtonBarShown) {
         if (barHiddenTime >= config.getbtnAnimationTimeDeley()) {
-            if (!GameApp::shared()->isGamePaused) {
-                GameApp::shared()->showOrCloseAdMob(true, {25, 0});
+            if (!GameContext::current()->isGamePaused) {
+                GameContext::current()->showOrCloseAdMob(true, {25, 0});
             }
             barHiddenTime = 0;
         }
@@ -103,13 +103,13 @@ void PWKPlayLayer::updateGameStates() {
     for (const auto& foundation : stackRegionList) {
         won = won && foundation->getcardList()->count() >= 13 && !foundation->checkCardsMoving();
     }
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     // The saved game's removal and the win screen's records are one write, as are the loss's
     // count and its saved game: a kill leaves the game to continue or its result, never both.
     if (won) {
         auto transaction = resources->recordsTransaction();
-        resources->saveLastGame(std::string("NODATA"));
+        resources->saveLastGame(std::string(storeKeys::noSavedGame));
         app.setplayTime(static_cast<std::int64_t>(elapsedTime));
         gameWin();
         isGameEnded = true;
@@ -129,12 +129,12 @@ void PWKPlayLayer::updateGameStates() {
 }
 
 void PWKPlayLayer::gameWin() {
-    askForScene(PWKGameWinLayer::scene(), false);
+    askForScene(PlayScreenDialogs::current()->winScene(), false);
 }
 
 void PWKPlayLayer::gameLose() {
     playTableSound(&PWKSound::playloseSound);
-    GameApp::shared()->setisGameOver(true);
+    GameContext::current()->setisGameOver(true);
     showLosePanel();
 }
 
@@ -144,8 +144,8 @@ void PWKPlayLayer::showLosePanel() {
                                           hintButton.get()}) {
         button->setEnabled(false);
     }
-    GameApp::shared()->showOrCloseAdMob(false, {25, 0});
-    addChild(PWKGameLoseLayer::create(), loseLayerZOrder);
+    GameContext::current()->showOrCloseAdMob(false, {25, 0});
+    addChild(PlayScreenDialogs::current()->losePanel(), loseLayerZOrder);
 }
 
 // Each mark fires once, on the first frame at or past it, whatever the frame rate.

@@ -2,7 +2,7 @@
 // double taps send cards to the foundations.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 
 #include "engine/scene/Director.h"
@@ -72,7 +72,7 @@ void PWKPlayLayer::touchesCancelled(const engine::TouchSet& touches) {
 }
 
 void PWKPlayLayer::handleInput(InputState* state) {
-    if (!isCardSteady() || GameApp::shared()->getisGameOver() ||
+    if (!isCardSteady() || GameContext::current()->getisGameOver() ||
         operationController->getisDealing()) {
         return;
     }

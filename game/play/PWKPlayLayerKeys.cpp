@@ -18,10 +18,9 @@
 // Keys typed while cards fly wait, in order, until the table is at rest.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
-#include "game/screens/PWKGameLoseLayer.h"
-#include "game/screens/PWKGamePauseLayer.h"
+#include "game/table/Move.h"
 
 #include "engine/base/Log.h"
 
@@ -32,7 +31,7 @@ constexpr const char* runCountTimer = "typed run count";
 constexpr float runCountWait = 0.6f;
 
 bool isPlaceKey(char c) {
-    return (c >= '1' && c <= '8') || (c >= 'a' && c <= 'd') || c == 'h';
+    return table::placeOfKey(c).has_value();
 }
 
 bool isDigit(char c) {
@@ -41,7 +40,7 @@ bool isDigit(char c) {
 
 // The keys of a run's count after a move into an empty column: 'x' and its digits.
 bool isCountKey(char c) {
-    return c == 'x' || isDigit(c);
+    return c == table::runCountMark || isDigit(c);
 }
 
 engine::RefPtr<InputState> sample(int kind, engine::Point point) {
@@ -115,7 +114,7 @@ void PWKPlayLayer::newDealByKey() {
         return;
     }
     showButtonBarForKey();
-    if (PWKGamePauseLayer* pause = openPauseScreen()) {
+    if (PauseQuestionsRole* pause = openPauseScreen()) {
         pause->newGamePress(pause->getnewGameButton());
     }
 }
@@ -127,7 +126,7 @@ void PWKPlayLayer::restartByKey() {
         return;
     }
     showButtonBarForKey();
-    if (PWKGamePauseLayer* pause = openPauseScreen()) {
+    if (PauseQuestionsRole* pause = openPauseScreen()) {
         pause->restartPress(engine::RefPtr<PWKPlayLayer>(this));
     }
 }
@@ -135,7 +134,7 @@ void PWKPlayLayer::restartByKey() {
 // Over a lost table the panel's Rewind answers it; elsewhere the table rewinds.
 void PWKPlayLayer::pressLosePanelRewind() {
     for (const auto& child : children()) {
-        if (auto* panel = dynamic_cast<PWKGameLoseLayer*>(child.get())) {
+        if (auto* panel = dynamic_cast<LosePanelRole*>(child.get())) {
             panel->getrewindButton()->activate();
             return;
         }
@@ -171,7 +170,7 @@ void PWKPlayLayer::refuseTypedKey(const char* why) {
 
 void PWKPlayLayer::playTypedPlaces() {
     while (!typedPlaces.empty()) {
-        if (GameApp::shared()->getisGameOver() || isLeaving ||
+        if (GameContext::current()->getisGameOver() || isLeaving ||
             operationController->getisDealing()) {
             typedPlaces.clear();
             refuseTypedKey("the table takes no moves now");
@@ -194,14 +193,16 @@ void PWKPlayLayer::playTypedPlaces() {
     }
 }
 
-DrawableRegion* PWKPlayLayer::regionOfKey(char place) const {
-    if (place >= '1' && place <= '8') {
-        return buildRegionList[static_cast<std::size_t>(place - '1')].get();
+DrawableRegion* PWKPlayLayer::regionOfKey(char key) const {
+    std::optional<table::Place> place = table::placeOfKey(key);
+    if (!place || place->kind == table::Place::Foundation) {
+        return nullptr;
     }
-    if (place >= 'a' && place <= 'd') {
-        return transRegionList[static_cast<std::size_t>(place - 'a')].get();
+    auto index = static_cast<std::size_t>(place->index);
+    if (place->kind == table::Place::Column) {
+        return buildRegionList[index].get();
     }
-    return nullptr;
+    return transRegionList[index].get();
 }
 
 void PWKPlayLayer::tapAt(engine::Point point) {
@@ -294,8 +295,7 @@ void PWKPlayLayer::pickUpRunFor(DrawableRegion* target) {
 }
 
 engine::Point PWKPlayLayer::targetPointOfKey(char place) const {
-    if (place != 'h') {
-        DrawableRegion* region = regionOfKey(place);
+    if (DrawableRegion* region = regionOfKey(place)) {
         PokerCard* foot = region->getcardList()->last();
         return foot ? foot->getposition() : region->getbasePosition();
     }
@@ -339,7 +339,7 @@ bool PWKPlayLayer::waitsForRunCount(DrawableRegion* target) const {
 // A key after a move into an empty column: 'x' and the digits of the run's count, or any other
 // key, which first sends the foot card alone and then starts what it starts.
 void PWKPlayLayer::takeRunCountKey(char key) {
-    if (key == 'x' && !isRunCountMarked) {
+    if (key == table::runCountMark && !isRunCountMarked) {
         isRunCountMarked = true;
         return;
     }

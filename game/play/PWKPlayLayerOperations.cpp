@@ -2,7 +2,7 @@
 // where the rules allow; and the z-order that keeps the card sprites stacked.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 
 #include <algorithm>
@@ -70,8 +70,8 @@ void PWKPlayLayer::handleOperations() {
 // A move carried out after the player chose to play on a lost table: the table is watched for
 // its end again, so a game completed from there is won.
 void PWKPlayLayer::endPlayingOn() {
-    if (GameApp::shared()->getisLoseContinue()) {
-        GameApp::shared()->setisLoseContinue(false);
+    if (GameContext::current()->getisLoseContinue()) {
+        GameContext::current()->setisLoseContinue(false);
         isGameEnded = false;
     }
 }

@@ -6,7 +6,6 @@
 #include "game/play/PWKPlayLayer.h"
 
 #include "game/resources/PWKResourceManager.h"
-#include "game/screens/PWKGameLoseLayer.h"
 
 #include <algorithm>
 
@@ -44,7 +43,7 @@ bool PWKPlayLayer::removeAllButCards(
         if (isCard) {
             cards.emplace_back(child, child->zOrder());
         }
-        losePanelShown = losePanelShown || dynamic_cast<PWKGameLoseLayer*>(child.get());
+        losePanelShown = losePanelShown || dynamic_cast<LosePanelRole*>(child.get());
     }
     removeAllChildren();
     isButtonBarShown = true;

@@ -12,7 +12,7 @@
 // The text fades after a few seconds.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 #include "game/play/TextTag.h"
 
@@ -57,7 +57,7 @@ bool PWKPlayLayer::rewindPress() {
         engine::Log::info("play screen: a rewind is already searching");
         return false;
     }
-    if (isLeaving || GameApp::shared()->getisGameOver() || operationController->getisDealing() ||
+    if (isLeaving || GameContext::current()->getisGameOver() || operationController->getisDealing() ||
         dealIndex < static_cast<int>(pokerCardList->count()) || isCardMoving()) {
         engine::Log::info("play screen: no rewind while the table is dealt, over or moving");
         playTableSound(&PWKSound::playSoundRefuse);
@@ -108,7 +108,7 @@ void PWKPlayLayer::takeRewindAnswer() {
     std::vector<std::string> positions = std::move(rewindPositions);
     engine::Log::info("play screen: the rewind asked ", result->searches, " positions of ",
                       positions.size());
-    if (GameApp::shared()->getisGameOver() || positions.empty() ||
+    if (GameContext::current()->getisGameOver() || positions.empty() ||
         positions.back() != getRestoreStringLayout()) {
         engine::Log::info("play screen: the table changed while the rewind searched; kept as is");
         showRewindText("The table changed while searching", true);
@@ -207,7 +207,7 @@ void PWKPlayLayer::fadeRewindText(float dt) {
 
 // Carries out again the newest move that undo took back; a redo counts as a move.
 bool PWKPlayLayer::redoPress() {
-    if (redoSnapshots.empty() || isLeaving || GameApp::shared()->getisGameOver() ||
+    if (redoSnapshots.empty() || isLeaving || GameContext::current()->getisGameOver() ||
         operationController->getisDealing() || isCardMoving() || rewindSearch) {
         engine::Log::info("play screen: nothing to redo now");
         playTableSound(&PWKSound::playSoundRefuse);
@@ -223,7 +223,7 @@ bool PWKPlayLayer::redoPress() {
     }
     playTableSound(&PWKSound::playSoundUndo);
     isGameEnded = false;
-    GameApp::shared()->setisLoseContinue(false);
+    GameContext::current()->setisLoseContinue(false);
     restoreTable(parts, true);
     return true;
 }

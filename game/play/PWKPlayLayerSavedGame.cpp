@@ -1,73 +1,35 @@
 // The table as text, the snapshots of the undo history, undo and continue.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 #include "game/play/TextTag.h"
-#include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/StoreKeys.h"
+#include "game/table/TableLayout.h"
+#include "game/table/TableText.h"
 
 #include "engine/base/Log.h"
 
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <set>
-#include <sstream>
 
 namespace {
 
-constexpr std::size_t snapshotParts = 18;
-constexpr std::size_t regionParts = 16;
-constexpr std::size_t movesPart = 16;
-constexpr std::size_t timePart = 17;
+// A snapshot's parts: the regions, then the move counter and the clock.
+constexpr std::size_t regionParts = table::regionCount;
+constexpr std::size_t movesPart = regionParts;
+constexpr std::size_t timePart = regionParts + 1;
+constexpr std::size_t snapshotParts = regionParts + 2;
 
-const std::string noSavedGame = "NODATA";
-
-std::string regionText(const DrawableRegion* region) {
-    std::string text = region->toString();
-    return text.empty() ? "@" : text;
-}
-
-std::optional<int> readMoves(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    return readDecimalPrefix(text);
-}
-
-std::optional<double> readTime(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    errno = 0;
-    double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 } // namespace
 
 std::string PWKPlayLayer::getRestoreStringLayout() const {
-    std::string text;
-    for (DrawableRegion* region : allRegions()) {
-        if (!text.empty()) {
-            text += ';';
-        }
-        text += regionText(region);
-    }
-    return text;
+    return table::layoutText(tableModel());
 }
 
 std::string PWKPlayLayer::getRestoreString() const {
-    std::ostringstream time;
-    time << elapsedTime;
-    return getRestoreStringLayout() + ";" + std::to_string(GameApp::shared()->getplayStep()) + ";" +
-           time.str();
+    return table::snapshotText(tableModel(), GameContext::current()->getplayStep(), elapsedTime);
 }
 
 void PWKPlayLayer::setRestorePoint() {
@@ -105,7 +67,8 @@ void PWKPlayLayer::saveCurrentGame() {
     bool playable = !operationController->getisDealing() &&
                     operationController->gethistoryList().size() > 1;
     PWKResourceManager::defaultResourceManager()->saveLastGame(
-        playable ? getCurrentStateString() : noSavedGame, playable && isGameCounted);
+        playable ? getCurrentStateString() : std::string(storeKeys::noSavedGame),
+        playable && isGameCounted);
 }
 
 bool PWKPlayLayer::checkSubStrInString(const std::string& part, const std::string& whole) {
@@ -116,7 +79,8 @@ bool PWKPlayLayer::checkSubStrInString(const std::string& part, const std::strin
 // eighteen parts, holds every card of this deal exactly once, a move counter within int and a
 // finite time of zero or more.
 bool PWKPlayLayer::isUsableSnapshot(const std::vector<std::string>& parts) const {
-    if (parts.size() != snapshotParts || !readMoves(parts[movesPart]) || !readTime(parts[timePart])) {
+    if (parts.size() != snapshotParts || !table::readMoveCount(parts[movesPart]) ||
+        !table::readElapsedTime(parts[timePart])) {
         return false;
     }
     std::set<int> seen;
@@ -141,7 +105,7 @@ bool PWKPlayLayer::isUsableSnapshot(const std::vector<std::string>& parts) const
 }
 
 bool PWKPlayLayer::restoreLastPoint() {
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     app.setisGameOver(false);
     isGameEnded = false;
     app.setisLoseContinue(false);
@@ -179,7 +143,7 @@ bool PWKPlayLayer::restoreLastPoint() {
 }
 
 void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts, bool countsMove) {
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     auto current = PokerCard::componentByChar(getRestoreStringLayout().c_str(), ';');
     for (std::size_t i = 0; i < buildRegionList.size(); ++i) {
         if (i < current.size() && parts[i] == current[i]) {
@@ -206,8 +170,8 @@ void PWKPlayLayer::restoreTable(const std::vector<std::string>& parts, bool coun
     if (countsMove) {
         countTableMove();
     } else {
-        app.setplayStep(*readMoves(parts[movesPart]));
-        elapsedTime = *readTime(parts[timePart]);
+        app.setplayStep(*table::readMoveCount(parts[movesPart]));
+        elapsedTime = *table::readElapsedTime(parts[timePart]);
     }
     // A restored table is a dealt table: the following ticks must not deal again.
     dealIndex = static_cast<int>(pokerCardList->count());

@@ -2,13 +2,15 @@
 // the button strip with its toggle, and what the buttons and the back key do.
 #include "game/play/PWKPlayLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/play/PlayScreenDialogs.h"
+#include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 #include "game/config/PosUtil.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
-#include "game/screens/CentredDesign.h"
-#include "game/screens/PWKGamePauseLayer.h"
+#include "game/config/CentredDesign.h"
+#include "game/config/CoverScale.h"
+#include "game/resources/StoreKeys.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -54,7 +56,7 @@ void PWKPlayLayer::initViewWithImage() {
     std::string theme = PWKResourceManager::defaultResourceManager()->getgameThemeName();
 
     auto background = pictureSprite("setting_bg_" + theme + "_normal");
-    float cover = background->contentSize().height > 0 ? H / background->contentSize().height : 1;
+    float cover = coverScale(*background, H);
     background->setScale(cover);
     // The felt covers the window and the placeholders take the cards' scale; the icons, labels
     // and buttons shrink with the width on windows narrower than 3:2, so that the labels beside
@@ -185,7 +187,7 @@ void PWKPlayLayer::slideButtonBar() {
     showButtonSelectedSprite->setTexture(isButtonBarShown ? up1 : up9);
     if (isButtonBarShown) {
         barShownTime = 0;
-        GameApp::shared()->showOrCloseAdMob(false, {25, 0});
+        GameContext::current()->showOrCloseAdMob(false, {25, 0});
     }
     showButtonItem->setEnabled(false);
     barHiddenTime = 0;
@@ -193,7 +195,7 @@ void PWKPlayLayer::slideButtonBar() {
 
 // Nothing is live under the lose panel.
 void PWKPlayLayer::setBtnEnable() {
-    if (GameApp::shared()->getisGameOver()) {
+    if (GameContext::current()->getisGameOver()) {
         return;
     }
     for (engine::MenuItemImage* button :
@@ -216,7 +218,7 @@ void PWKPlayLayer::saveForPause() {
         }
         reLayoutCards();
     }
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     if (operationController->gethistoryList().size() > 1 && !operationController->getisDealing()) {
         engine::RefPtr<CardOperation> pickUp(operationController->currentOperation());
@@ -230,7 +232,7 @@ void PWKPlayLayer::saveForPause() {
         app.setisDisplayContinue(true);
     } else {
         app.setisDisplayContinue(false);
-        resources->saveLastGame(std::string("NODATA"));
+        resources->saveLastGame(std::string(storeKeys::noSavedGame));
     }
 }
 
@@ -238,24 +240,24 @@ void PWKPlayLayer::pausePress(engine::MenuItemImage*) {
     openPauseScreen();
 }
 
-PWKGamePauseLayer* PWKPlayLayer::openPauseScreen() {
+PauseQuestionsRole* PWKPlayLayer::openPauseScreen() {
     if (isLeaving) {
         return nullptr;
     }
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     playTableSound(&PWKSound::playSoundBtnClick);
     saveForPause();
     app.showOrCloseAdMob(false, {25, 0});
     app.setisNeedShowAdMob(false);
     app.isGamePaused = true;
-    engine::RefPtr<engine::Scene> pause = PWKGamePauseLayer::scene();
+    engine::RefPtr<engine::Scene> pause = PlayScreenDialogs::current()->pauseScene();
     askForScene(pause, true);
-    return dynamic_cast<PWKGamePauseLayer*>(pause->children().front().get());
+    return dynamic_cast<PauseQuestionsRole*>(pause->children().front().get());
 }
 
 // As the pause button, but the banner goes first.
 void PWKPlayLayer::backKeyPressed() {
-    GameApp& app = *GameApp::shared();
+    GameContext& app = *GameContext::current();
     if (app.getisGameOver() || isLeaving) {
         return;
     }
@@ -264,7 +266,7 @@ void PWKPlayLayer::backKeyPressed() {
     playTableSound(&PWKSound::playSoundBtnClick);
     saveForPause();
     app.isGamePaused = true;
-    askForScene(PWKGamePauseLayer::scene(), true);
+    askForScene(PlayScreenDialogs::current()->pauseScene(), true);
 }
 
 // Refused while cards fly or are dealt; the sound plays either way.
@@ -278,7 +280,7 @@ void PWKPlayLayer::undoPress(engine::MenuItemImage*) {
 void PWKPlayLayer::hintPress(engine::MenuItemImage*) {
     playTableSound(&PWKSound::playSoundHint);
     isGameEnded = false;
-    GameApp::shared()->setisLoseContinue(false);
+    GameContext::current()->setisLoseContinue(false);
     operateHint();
 }
 

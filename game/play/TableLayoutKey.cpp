@@ -3,8 +3,8 @@
 #include "game/cards/DrawableRegion.h"
 #include "game/cards/VerticalRegion.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 void TableLayoutKey::take(engine::Size window, const std::vector<DrawableRegion*>& regions,
                           const engine::Node* layer) {
@@ -16,9 +16,12 @@ void TableLayoutKey::take(engine::Size window, const std::vector<DrawableRegion*
     }
 }
 
-// Bit for bit, so that a float layout that drifts by its last bit counts as a change.
+// Bit for bit, so that a float layout that drifts by its last bit counts as a change. A copy
+// rather than std::bit_cast, which the web build's C++ library lacks.
 void TableLayoutKey::add(float value) {
-    words_.push_back(std::bit_cast<std::uint32_t>(value));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    words_.push_back(bits);
 }
 
 void TableLayoutKey::add(const void* pointer) {

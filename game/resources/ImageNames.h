@@ -3,7 +3,7 @@
 // The picture files' names: the rule by which the game finds a file and the resource generator
 // names the one it writes, kept here once for both.
 
-#include "game/cards/Suits.h"
+#include "game/table/Suits.h"
 
 #include <array>
 #include <cstdio>

@@ -80,9 +80,9 @@ public:
     bool getisLastGameCounted();
     void setisLastGameCounted(bool counted);
     // Gives up the saved game for a new one: counts it as played unless it already was, and
-    // stores "NODATA".
+    // stores storeKeys::noSavedGame.
     void abandonLastGame();
-    // Nothing when no game was ever saved; "NODATA" when the saved game was given up.
+    // Nothing when no game was ever saved; storeKeys::noSavedGame when it was given up.
     std::optional<std::string> loadLastGame();
 
     int getRandomPlay();

@@ -1,5 +1,6 @@
 // Deal numbers of PWKResourceManager: the current deal, a random deal and an easy deal, all
 // drawn from the C library's 48-bit generator.
+#include "game/config/DealNumbers.h"
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/StoreKeys.h"
@@ -13,17 +14,14 @@
 #include <utility>
 
 namespace {
-// The easy list is meant to hold at least this many deals; an index past a shorter list
-// falls back to deal 2.
-constexpr long easyListLength = 122;
+// An index past a list shorter than dealNumbers::easyListLength falls back to deal 2.
 constexpr int fallbackEasyDeal = 2;
-constexpr int highestDeal = 1000000;
-// 121 numbers of at most seven digits, about 0.8 KB; a larger file is not the list.
+// Its numbers of at most seven digits take about 0.8 KB; a larger file is not the list.
 constexpr std::size_t maxEasyListBytes = std::size_t{16} << 10;
 constexpr const char* easyListName = "PlayEasyNumList";
 
 bool isDeal(int number) {
-    return number >= 1 && number <= highestDeal;
+    return number >= 1 && number <= dealNumbers::highest;
 }
 
 bool isSpace(char c) {
@@ -71,9 +69,9 @@ void reportEasyList(const std::string& trouble) {
 
 // Draws on every call, so the generator advances the same way whether or not a deal is kept.
 int PWKResourceManager::getCurGamePlayNum() {
-    int drawn = static_cast<int>(lrand48() % highestDeal);
+    int drawn = static_cast<int>(lrand48() % dealNumbers::highest);
     if (drawn == 0) {
-        drawn = highestDeal;
+        drawn = dealNumbers::highest;
     }
     engine::SettingsStore* store = engine::SettingsStore::current();
     int value = store ? store->getInt(std::string(storeKeys::currentPlayNum), drawn) : drawn;
@@ -97,7 +95,7 @@ int PWKResourceManager::getRandomEasyPlay() {
     if (!text || text->empty()) {
         return fallbackEasyDeal;
     }
-    long k = lrand48() % easyListLength;
+    long k = lrand48() % dealNumbers::easyListLength;
     std::size_t start = 0;
     for (long i = 0; i < k; ++i) {
         std::size_t comma = text->find(',', start);

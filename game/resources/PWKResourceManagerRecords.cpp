@@ -178,14 +178,14 @@ void PWKResourceManager::setisLastGameCounted(bool counted) {
 
 void PWKResourceManager::abandonLastGame() {
     std::optional<std::string> saved = loadLastGame();
-    if (!saved || *saved == "NODATA") {
+    if (!saved || *saved == storeKeys::noSavedGame) {
         return;
     }
     auto transaction = recordsTransaction();
     if (!getisLastGameCounted()) {
         updateGameLoseRecord();
     }
-    saveLastGame("NODATA");
+    saveLastGame(std::string(storeKeys::noSavedGame));
 }
 
 std::optional<std::string> PWKResourceManager::loadLastGame() {

@@ -3,7 +3,7 @@
 #include "engine/base/RefCounted.h"
 
 // The game's one voice: the background music and one operation per effect. It plays what it
-// is asked to; callers first ask GameApp::getisMusicOn().
+// is asked to; callers first ask GameContext::getisMusicOn().
 class PWKSound : public engine::RefCounted {
 public:
     // Sets both volumes to 0.5 and preloads every sound, so that no first play stalls a frame.

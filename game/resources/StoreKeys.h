@@ -13,6 +13,8 @@ inline constexpr std::string_view scoresBestTime = "game_scores_best_time";
 inline constexpr std::string_view scoresLeastMove = "game_scores_least_move";
 inline constexpr std::string_view scoresPlayCount = "game_scores_play_count";
 inline constexpr std::string_view gameData = "game_data";
+// gameData's value once the saved game was given up, lost or won: nothing to continue.
+inline constexpr std::string_view noSavedGame = "NODATA";
 // A saved game is one table text (about 500 bytes) for each move of its history; a longer text
 // is not one the game wrote (it is refused and said in the log, and no game is continued).
 // 16 MB holds some 30,000 moves; a deal takes a hundred or so.

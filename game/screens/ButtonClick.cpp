@@ -1,9 +1,9 @@
 #include "game/screens/ButtonClick.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 
 void playButtonClick() {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app && app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
     }

@@ -1,12 +1,13 @@
 #include "game/screens/PWKGameLoseLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 #include "game/screens/ScreenScale.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -14,17 +15,10 @@
 #include <algorithm>
 #include <vector>
 
+using namespace screen_place;
+
 namespace {
 
-constexpr engine::Point bannerAtBottom{80, 270};
-
-// The centred design's y.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 void resumeMainLoop() {
     engine::Director* director = engine::Director::current();
     if (director->isPaused()) {
@@ -36,7 +30,7 @@ void resumeMainLoop() {
 
 PWKGameLoseLayer::PWKGameLoseLayer() {
     initViewWithImage();
-    GameApp::shared()->showOrCloseAdMob(false, bannerAtBottom);
+    GameContext::current()->showOrCloseAdMob(false, bannerAtBottom);
     setBackKeyEnabled(true);
 }
 
@@ -80,7 +74,7 @@ void PWKGameLoseLayer::initViewWithImage() {
         left += 2 * half + gap;
     }
     addChild(engine::Menu::create({restartButton, newGameButton, continueButton, rewindButton}), 1);
-    GameApp::shared()->setisNeedShowAdMob(false);
+    GameContext::current()->setisNeedShowAdMob(false);
 }
 
 // The old table stays until the new one replaces it at the frame's end: with the game no longer
@@ -114,7 +108,7 @@ void PWKGameLoseLayer::restartGamePress(engine::MenuItemImage*) {
     if (!takeAnswer()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->setisGameOver(false);
     app->setisLoseContinue(false);
     resumeMainLoop();
@@ -137,7 +131,7 @@ void PWKGameLoseLayer::newGamePress(engine::MenuItemImage*) {
     if (!takeAnswer()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->setisGameOver(false);
     app->setisLoseContinue(false);
     resumeMainLoop();
@@ -175,7 +169,7 @@ void PWKGameLoseLayer::rewindPress(engine::MenuItemImage*) {
 }
 
 void PWKGameLoseLayer::playOn() {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     auto* play = dynamic_cast<PWKPlayLayer*>(parent());
     app->setisGameOver(false);
     app->setisLoseContinue(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/play/ScreenRoles.h"
+
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/MenuItemImage.h"
@@ -9,7 +11,7 @@ class PWKPlayLayer;
 // The panel over a lost table: restart the same deal, deal a new one, play on from the
 // lost position, or rewind to the latest position that can still be won and play on there. It lies on the play screen, not in a scene of its own; each choice removes
 // it, and only the first choice counts.
-class PWKGameLoseLayer : public engine::Layer {
+class PWKGameLoseLayer : public engine::Layer, public LosePanelRole {
 public:
     PWKGameLoseLayer();
 
@@ -26,7 +28,7 @@ public:
     engine::MenuItemImage* getrestartButton() const { return restartButton.get(); }
     engine::MenuItemImage* getnewGameButton() const { return newGameButton.get(); }
     engine::MenuItemImage* getcontinueButton() const { return continueButton.get(); }
-    engine::MenuItemImage* getrewindButton() const { return rewindButton.get(); }
+    engine::MenuItemImage* getrewindButton() const override { return rewindButton.get(); }
 
 private:
     // Marks the panel as answered and plays the click; false when it already was answered.

@@ -1,45 +1,29 @@
 #include "game/screens/PWKGamePauseLayer.h"
 
-#include "game/app/GameApp.h"
-#include "game/config/PosUtil.h"
-#include "game/screens/CentredDesign.h"
+#include "game/resources/GameContext.h"
+#include "game/config/CentredDesign.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
+using namespace screen_place;
+
 namespace {
 
 constexpr engine::Point bannerAtTop{25, 0};
-constexpr engine::Point bannerAtBottom{80, 270};
-
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-// The centred design's y and lengths.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 
 } // namespace
 
 PWKGamePauseLayer::PWKGamePauseLayer() {
     initViewWithImage();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtTop);
     app->showOrCloseAdMob(true, bannerAtBottom);
     app->setisNeedShowAdMob(true);
@@ -47,9 +31,7 @@ PWKGamePauseLayer::PWKGamePauseLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKGamePauseLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKGamePauseLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKGamePauseLayer>());
 }
 
 void PWKGamePauseLayer::initViewWithImage() {
@@ -66,10 +48,10 @@ void PWKGamePauseLayer::initViewWithImage() {
     musicButton = pictureButton("setting_btn_music_normal", "setting_btn_music_selected",
                                 [this](engine::MenuItemImage& sender) { musicPress(&sender); });
     // The switch shows music switched off by its pressed look.
-    musicButton->setSelectedLook(!GameApp::shared()->getisMusicOn());
+    musicButton->setSelectedLook(!GameContext::current()->getisMusicOn());
     placeButtons();
     addChild(engine::Menu::create({resumeButton, newGameButton, saveExitButton, musicButton}), 1);
-    GameApp::shared()->setisNeedShowAdMob(true);
+    GameContext::current()->setisNeedShowAdMob(true);
 }
 
 // A column of three in the middle; the music switch's right edge at X(395), its bottom at design
@@ -155,7 +137,7 @@ void PWKGamePauseLayer::resumeGamePress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtBottom);
     app->setisNeedShowAdMob(false);
     engine::Director::current()->popScene();
@@ -192,7 +174,7 @@ void PWKGamePauseLayer::restartOKPress(engine::MenuItemImage*) {
     }
     playButtonClick();
     records()->abandonLastGame();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtBottom);
     app->setisNeedShowAdMob(false);
     restartTable->restartGame();
@@ -215,7 +197,7 @@ void PWKGamePauseLayer::newGameOKPress(engine::MenuItemImage*) {
         records()->abandonLastGame();
         records()->setCurGamePlayNum(records()->getRandomPlay());
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->getConfig()->setisGameContinue(false);
     app->showOrCloseAdMob(false, bannerAtBottom);
     app->setisNeedShowAdMob(false);
@@ -237,7 +219,7 @@ void PWKGamePauseLayer::saveExitGamePress(engine::MenuItemImage*) {
     if (!startLeaving()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->playBackgroundSound();
@@ -254,7 +236,7 @@ void PWKGamePauseLayer::musicPress(engine::MenuItemImage*) {
     if (isLeaving) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         musicButton->setSelectedLook(true);
         app->setisMusicOn(false);

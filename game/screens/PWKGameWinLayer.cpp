@@ -1,15 +1,14 @@
 #include "game/screens/PWKGameWinLayer.h"
 
-#include "game/app/GameApp.h"
-#include "game/config/PosUtil.h"
+#include "game/resources/GameContext.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/screens/ButtonClick.h"
 #include "game/screens/ScreenScale.h"
-#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/PlayTimeText.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -19,28 +18,12 @@
 #include <string>
 #include <vector>
 
+using namespace screen_place;
+
 namespace {
 
 constexpr const char* resultFont = "fontcuyuan48-h.fnt";
 constexpr engine::Colour3 resultColour{255, 246, 0};
-constexpr engine::Point bannerAtBottom{80, 270};
-
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-// The centred design's y.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float C(float v) {
-    return static_cast<float>(centredDesignX(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 
 } // namespace
 
@@ -48,7 +31,7 @@ PWKResourceManager* records() {
 // before this game.
 PWKGameWinLayer::PWKGameWinLayer() {
     initViewWithImage();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->showOrCloseAdMob(false, bannerAtBottom);
     records()->updateGameWinRecord(app->getplayStep(), app->getplayTime());
     setBackKeyEnabled(true);
@@ -58,9 +41,7 @@ PWKGameWinLayer::PWKGameWinLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKGameWinLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKGameWinLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKGameWinLayer>());
 }
 
 // Equal counts as a record; with no records yet every win is one.
@@ -74,10 +55,10 @@ void PWKGameWinLayer::initViewWithImage() {
     addResult(size.width / 2, size.height / 2);
     addLabels();
     // The deal that the new-game button draws depends on how long the game took.
-    srand48(static_cast<long>(GameApp::shared()->getplayTime()));
+    srand48(static_cast<long>(GameContext::current()->getplayTime()));
     addWinAnimation();
     addButtons();
-    GameApp::shared()->setisNeedShowAdMob(false);
+    GameContext::current()->setisNeedShowAdMob(false);
 }
 
 void PWKGameWinLayer::addResult(float centreX, float centreY) {
@@ -85,7 +66,7 @@ void PWKGameWinLayer::addResult(float centreX, float centreY) {
     panel->setScale(viewScale);
     panel->setPosition(centreX, centreY);
     addChild(panel);
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (!isRecord) {
         isRecord = isNewRecord(app->getplayStep(), app->getplayTime(),
                                records()->getgameScoreLeastStep(), records()->getgameScoreTime());
@@ -111,7 +92,7 @@ engine::RefPtr<engine::BitmapFontLabel> PWKGameWinLayer::resultLabel(const std::
 }
 
 void PWKGameWinLayer::addLabels() {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     moveCountLabel = resultLabel(std::to_string(app->getplayStep()), 236, Y(163));
     timeLabel = resultLabel(playTimeText(app->getplayTime()), 228, Y(128));
 }
@@ -171,7 +152,7 @@ void PWKGameWinLayer::newGamePress(engine::MenuItemImage*) {
     isLeaving = true;
     playButtonClick();
     records()->setCurGamePlayNum(records()->getRandomPlay());
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     app->getConfig()->setisGameContinue(false);
     engine::Director::current()->replaceScene(PWKPlayLayer::scene());
     app->setisNeedShowAdMob(true);
@@ -182,7 +163,7 @@ void PWKGameWinLayer::menuPress(engine::MenuItemImage*) {
         return;
     }
     isLeaving = true;
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->playBackgroundSound();
@@ -196,7 +177,7 @@ void PWKGameWinLayer::rateUsPress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp::shared()->rate();
+    GameContext::current()->rate();
     records()->setisRateUS(true);
 }
 

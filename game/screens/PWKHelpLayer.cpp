@@ -1,41 +1,19 @@
 #include "game/screens/PWKHelpLayer.h"
 
-#include "game/app/GameApp.h"
-#include "game/config/PosUtil.h"
+#include "game/resources/GameContext.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
 #include <array>
 
-namespace {
-
-constexpr engine::Point bannerAtBottom{80, 270};
-
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-// The centred design's y and lengths, for the pictures and the button.
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
-
-} // namespace
+using namespace screen_place;
 
 PWKHelpLayer::PWKHelpLayer() {
     initViewWithImage();
@@ -45,9 +23,7 @@ PWKHelpLayer::PWKHelpLayer() {
 PWKHelpLayer::~PWKHelpLayer() = default;
 
 engine::RefPtr<engine::Scene> PWKHelpLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(create());
-    return scene;
+    return sceneWith(create());
 }
 
 engine::RefPtr<PWKHelpLayer> PWKHelpLayer::create() {
@@ -57,7 +33,7 @@ engine::RefPtr<PWKHelpLayer> PWKHelpLayer::create() {
 // Over the first game the demonstration always comes first; the pages' first showing waits
 // for the main menu.
 void PWKHelpLayer::initViewWithImage() {
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (!records()->getisShowHelp() && !app->getisPrePlay()) {
         initHelpDisplayWithImage();
         app->showOrCloseAdMob(true, bannerAtBottom);
@@ -79,7 +55,7 @@ void PWKHelpLayer::initTipViewWithImage() {
         demoSprite->setScaleY(size.height / picture.height);
     }
     addChild(demoSprite, 1);
-    GameApp::shared()->showOrCloseAdMob(false, bannerAtBottom);
+    GameContext::current()->showOrCloseAdMob(false, bannerAtBottom);
 }
 
 void PWKHelpLayer::touchesBegan(const engine::TouchSet& touches) {
@@ -88,7 +64,7 @@ void PWKHelpLayer::touchesBegan(const engine::TouchSet& touches) {
     }
     removeChild(demoSprite.get());
     demoSprite = nullptr;
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisPrePlay()) {
         returnToGame();
         return;
@@ -105,7 +81,7 @@ void PWKHelpLayer::returnToGame() {
         return;
     }
     engine::Director::current()->popScene();
-    GameApp::shared()->setisPrePlay(false);
+    GameContext::current()->setisPrePlay(false);
 }
 
 void PWKHelpLayer::initHelpDisplayWithImage() {
@@ -134,7 +110,7 @@ void PWKHelpLayer::initHelpDisplayWithImage() {
     scrollLayer->setShowsVerticalScrollIndicator(true);
     addChild(scrollLayer, 0);
     pagesStartY = content->position().y;
-    GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
+    GameContext::current()->showOrCloseAdMob(true, bannerAtBottom);
 }
 
 // On the first showing the skip button stands bottom right, and from then on every help opens
@@ -197,7 +173,7 @@ void PWKHelpLayer::menuPress(engine::MenuItemImage*) {
 // replaced itself with the main menu would leave that game below, to be saved over the real
 // saved game later.
 void PWKHelpLayer::backKeyPressed() {
-    if (demoSprite && GameApp::shared()->getisPrePlay()) {
+    if (demoSprite && GameContext::current()->getisPrePlay()) {
         removeChild(demoSprite.get());
         demoSprite = nullptr;
         returnToGame();

@@ -1,44 +1,30 @@
 #include "game/screens/PWKMainLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
+#include "game/resources/StoreKeys.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
 #include "game/screens/MenuStatisticsText.h"
 #include "game/screens/PWKHelpLayer.h"
 #include "game/screens/PWKSelectGameLayer.h"
 #include "game/screens/PWKSettingLayer.h"
 #include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
+using namespace screen_place;
+
 namespace {
 
-constexpr engine::Point bannerAtBottom{80, 270};
 constexpr const char* smallFont = "fontcuyuan24-h.fnt";
 constexpr const char* largeFont = "fontshuizhu28-h.fnt";
 constexpr engine::Colour3 yellow{255, 246, 0};
 constexpr engine::Colour3 green{33, 255, 129};
 
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-// The centred design's x, y and lengths.
-float C(float v) {
-    return static_cast<float>(centredDesignX(v));
-}
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 // A label keeps its left edge when its text changes.
 void setLeftAlignedText(engine::BitmapFontLabel& label, const std::string& text) {
     float left = label.position().x - label.contentSize().width * label.scale() / 2;
@@ -47,7 +33,7 @@ void setLeftAlignedText(engine::BitmapFontLabel& label, const std::string& text)
 }
 bool hasSavedGame() {
     std::optional<std::string> saved = records()->loadLastGame();
-    return saved && *saved != "NODATA";
+    return saved && *saved != storeKeys::noSavedGame;
 }
 
 } // namespace
@@ -55,7 +41,7 @@ bool hasSavedGame() {
 PWKMainLayer::PWKMainLayer() {
     isResetShown = false;
     setBackKeyEnabled(true);
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->playBackgroundSound();
     }
@@ -74,9 +60,7 @@ PWKMainLayer::PWKMainLayer() {
 }
 
 engine::RefPtr<engine::Scene> PWKMainLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKMainLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKMainLayer>());
 }
 
 void PWKMainLayer::initViewWithImage() {
@@ -210,7 +194,7 @@ void PWKMainLayer::newGamePress(engine::MenuItemImage*) {
         return;
     }
     engine::Director::current()->purgeCachedData();
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();
@@ -228,7 +212,7 @@ void PWKMainLayer::continuePress(engine::MenuItemImage*) {
     if (!leaving.take()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();
@@ -263,7 +247,7 @@ void PWKMainLayer::ratePress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp::shared()->rate();
+    GameContext::current()->rate();
     records()->setisRateUS(true);
 }
 
@@ -272,7 +256,7 @@ void PWKMainLayer::morePress(engine::MenuItemImage*) {
         return;
     }
     playButtonClick();
-    GameApp::shared()->moreGame();
+    GameContext::current()->moreGame();
 }
 
 void PWKMainLayer::resetPress(engine::MenuItemImage*) {
@@ -314,7 +298,7 @@ void PWKMainLayer::setButtonsEnabled(bool enabled) {
         button->setEnabled(enabled);
     }
     if (enabled) {
-        continueButton->setEnabled(GameApp::shared()->getisDisplayContinue());
+        continueButton->setEnabled(GameContext::current()->getisDisplayContinue());
     }
 }
 
@@ -361,7 +345,7 @@ void PWKMainLayer::windowResized(engine::Size previous) {
     removeAllChildren();
     initViewWithImage();
     setButtonsEnabled(true);
-    if (!GameApp::shared()->getisDisplayContinue()) {
+    if (!GameContext::current()->getisDisplayContinue()) {
         dealLabel->setString(" ");
     }
     if (isResetShown) {

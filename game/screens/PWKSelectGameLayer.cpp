@@ -1,14 +1,15 @@
 #include "game/screens/PWKSelectGameLayer.h"
 
-#include "game/app/GameApp.h"
+#include "game/resources/GameContext.h"
 #include "game/config/CurrentConfig.h"
+#include "game/config/DealNumbers.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/ScreenScale.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -16,41 +17,18 @@
 
 #include <cstdlib>
 
-namespace {
-
-constexpr engine::Point bannerAtBottom{80, 270};
-
-// The centred design's x, y and lengths.
-float C(float v) {
-    return static_cast<float>(centredDesignX(v));
-}
-float Y(float v) {
-    return static_cast<float>(centredDesignY(v));
-}
-float L(float v) {
-    return static_cast<float>(centredDesignLength(v));
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
-engine::Size scaledSize(const engine::Node& node) {
-    return {node.contentSize().width * node.scaleX(), node.contentSize().height * node.scaleY()};
-}
-
-} // namespace
+using namespace screen_place;
 
 PWKSelectGameLayer::PWKSelectGameLayer() {
     isFirstEntry = true;
     initViewWithImage();
-    GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
+    GameContext::current()->showOrCloseAdMob(true, bannerAtBottom);
     setBackKeyEnabled(true);
     setKeysEnabled(true);
 }
 
 engine::RefPtr<engine::Scene> PWKSelectGameLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKSelectGameLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKSelectGameLayer>());
 }
 
 void PWKSelectGameLayer::initViewWithImage() {
@@ -172,7 +150,9 @@ void PWKSelectGameLayer::numberBtnPress(engine::MenuItemImage* sender) {
         isFirstEntry = false;
         number = 0;
     }
-    number = number > largestDeal / 10 ? largestDeal : std::min(number * 10 + digit, largestDeal);
+    number = number > dealNumbers::highest / 10
+                 ? dealNumbers::highest
+                 : std::min(number * 10 + digit, dealNumbers::highest);
     updateDisplay();
 }
 
@@ -207,7 +187,7 @@ void PWKSelectGameLayer::startGamePress(engine::MenuItemImage*) {
     if (number == 0 || !leaving.take()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         app->getSound()->playSoundBtnClick();
         app->pauseBackgroundSound();

@@ -15,7 +15,6 @@
 class PWKSelectGameLayer : public engine::Layer {
 public:
     static constexpr int digitTag = 10000;
-    static constexpr int largestDeal = 1000000;
 
     PWKSelectGameLayer();
 

@@ -1,39 +1,25 @@
 #include "game/screens/PWKSettingLayer.h"
 
-#include "game/app/GameApp.h"
-#include "game/config/PosUtil.h"
+#include "game/resources/GameContext.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/screens/ButtonClick.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
+#include "game/config/CoverScale.h"
 #include "game/screens/ColourDisc.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/resources/Pictures.h"
+#include "game/screens/ScreenPlace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
+using namespace screen_place;
+
 namespace {
 
-constexpr engine::Point bannerAtBottom{80, 270};
-
-engine::Size window() {
-    return engine::Director::current()->winSize();
-}
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
-}
-PWKResourceManager* records() {
-    return PWKResourceManager::defaultResourceManager();
-}
 std::string backgroundName(int theme) {
     return "setting_bg_" + PWKResourceManager::themeName(theme) + "_normal";
-}
-engine::Size scaledSize(const engine::Node& node) {
-    return {node.contentSize().width * node.scaleX(), node.contentSize().height * node.scaleY()};
 }
 
 } // namespace
@@ -42,15 +28,13 @@ PWKSettingLayer::PWKSettingLayer() {
     theme = records()->getgameTheme();
     setTouchEnabled(true);
     initViewWithImage();
-    GameApp::shared()->showOrCloseAdMob(true, bannerAtBottom);
+    GameContext::current()->showOrCloseAdMob(true, bannerAtBottom);
     angle = getInitAngle();
     setBackKeyEnabled(true);
 }
 
 engine::RefPtr<engine::Scene> PWKSettingLayer::scene() {
-    auto scene = engine::makeRef<engine::Scene>();
-    scene->addChild(engine::makeRef<PWKSettingLayer>());
-    return scene;
+    return sceneWith(engine::makeRef<PWKSettingLayer>());
 }
 
 int PWKSettingLayer::getInitAngle() const {
@@ -58,14 +42,13 @@ int PWKSettingLayer::getInitAngle() const {
 }
 
 bool PWKSettingLayer::isInDiscArea(engine::Point point) {
-    return point.x < X(240) && point.y > Y(60);
+    return point.x < X(240) && point.y > stretchedY(60);
 }
 
 void PWKSettingLayer::initViewWithImage() {
     engine::Size size = window();
     background = pictureSprite("setting_bg_" + records()->getgameThemeName() + "_normal");
-    float height = background->contentSize().height;
-    float cover = height > 0 ? size.height / height : 1;
+    float cover = coverScale(*background, size.height);
     background->setScale(cover);
     // The felt covers the window; the disc, the decorations and the buttons shrink with the
     // centred design on windows narrower than 3:2, so that they keep within the width.
@@ -115,8 +98,8 @@ void PWKSettingLayer::addButtons() {
         pictureButton("setting_btn_music_normal", "setting_btn_music_selected",
                                 [this](engine::MenuItemImage& sender) { musicPress(&sender); });
     musicButton->setScale(s);
-    musicButton->setPosition(X(350), Y(170));
-    musicButton->setSelectedLook(!GameApp::shared()->getisMusicOn());
+    musicButton->setPosition(X(350), stretchedY(170));
+    musicButton->setSelectedLook(!GameContext::current()->getisMusicOn());
     backButton =
         pictureButton("setting_btn_back_normal", "setting_btn_back_selected",
                                 [this](engine::MenuItemImage& sender) { backPress(&sender); });
@@ -179,7 +162,7 @@ void PWKSettingLayer::musicPress(engine::MenuItemImage*) {
     if (leaving.isTaken()) {
         return;
     }
-    GameApp* app = GameApp::shared();
+    GameContext* app = GameContext::current();
     if (app->getisMusicOn()) {
         musicButton->setSelectedLook(true);
         app->setisMusicOn(false);

@@ -1,7 +1,8 @@
 #include "game/screens/ScreenScale.h"
 
 #include "game/resources/Pictures.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
+#include "game/config/CoverScale.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -9,14 +10,13 @@
 #include <algorithm>
 
 float screenScale(const engine::Node& background, const char* screen) {
-    float height = background.contentSize().height;
     engine::Director* director = engine::Director::current();
-    if (height <= 0 || !director) {
+    if (background.contentSize().height <= 0 || !director) {
         engine::Log::warning("the ", screen,
                              " has no background picture; its pictures keep their size");
         return 1;
     }
-    return director->winSize().height / height;
+    return coverScale(background, director->winSize().height);
 }
 
 namespace {

@@ -14,7 +14,7 @@ std::optional<int> parseDealNumber(const std::string& text) {
 
 std::optional<int> parsePlayableDeal(const std::string& text) {
     std::optional<int> deal = parseDealNumber(text);
-    if (!deal || *deal < 1 || *deal > kHighestPlayableDeal) {
+    if (!deal || *deal < 1 || *deal > dealNumbers::highest) {
         return std::nullopt;
     }
     return deal;

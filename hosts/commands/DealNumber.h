@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/config/DealNumbers.h"
+
 #include <optional>
 #include <string>
 
@@ -7,7 +9,6 @@
 // range of a 32-bit int. Anything else (empty, spaces, "+", fractions, overflow) gives nothing.
 std::optional<int> parseDealNumber(const std::string& text);
 
-// The deals the game plays and keeps as its current deal: 1 to 1000000.
-inline constexpr int kHighestPlayableDeal = 1000000;
-// A deal number as parseDealNumber reads it, and only within 1..kHighestPlayableDeal.
+// A deal number as parseDealNumber reads it, and only one the game plays (1 to
+// dealNumbers::highest).
 std::optional<int> parsePlayableDeal(const std::string& text);

@@ -19,7 +19,7 @@ int runDesktop(const std::vector<std::string>& args) {
         }
         std::optional<int> deal = i + 1 < args.size() ? parsePlayableDeal(args[++i]) : std::nullopt;
         if (!deal) {
-            std::cerr << "tableau: --deal wants a deal number from 1 to " << kHighestPlayableDeal
+            std::cerr << "tableau: --deal wants a deal number from 1 to " << dealNumbers::highest
                       << '\n';
             return 2;
         }

@@ -45,7 +45,7 @@ std::string_view trimmed(std::string_view text) {
 std::optional<Arguments> parsePlay(std::string_view raw, std::string* error) {
     Arguments words = hosts::ScriptCommands::words(raw);
     if (words.size() != 1 || !parsePlayableDeal(words[0])) {
-        *error = "wants one deal number from 1 to " + std::to_string(kHighestPlayableDeal);
+        *error = "wants one deal number from 1 to " + std::to_string(dealNumbers::highest);
         return std::nullopt;
     }
     return words;

@@ -5,8 +5,10 @@
 #include "game/app/DealStart.h"
 #include "game/app/GameApp.h"
 #include "game/app/HostBridge.h"
+#include "game/config/DealNumbers.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StreamLogSink.h"
 #include "engine/scene/Director.h"
 #include "hosts/dump/DumpRegistry.h"
 #include "hosts/dump/FrameDumpFields.h"
@@ -18,15 +20,16 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kHighestDeal = 1000000;
-
 struct Page {
+    // The engine's log on the browser's console, where emscripten writes standard error.
+    engine::StreamLogSink log{std::cerr};
     hosts::WebHost host{hostClassPath()};
     hosts::WebAudio audio;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
@@ -39,7 +42,11 @@ struct Page {
 };
 
 Page& page() {
-    static Page* const instance = new Page();
+    static Page* const instance = [] {
+        auto* created = new Page();
+        engine::Log::install(&created->log);
+        return created;
+    }();
     return *instance;
 }
 
@@ -85,8 +92,8 @@ extern "C" {
 
 // `?deal=N`: deal N after the splash, as the desktop's --deal.
 EMSCRIPTEN_KEEPALIVE void tableau_set_deal(int deal) {
-    if (deal < 1 || deal > kHighestDeal) {
-        engine::Log::warning("deal ", deal, " refused: deals go from 1 to ", kHighestDeal);
+    if (deal < 1 || deal > dealNumbers::highest) {
+        engine::Log::warning("deal ", deal, " refused: deals go from 1 to ", dealNumbers::highest);
         return;
     }
     openDealAfterSplash(deal);

@@ -3,8 +3,11 @@
 // the deal is played to the win screen by touch from `tableau solve 617`'s moves, placed from
 // window.tableau.dump(); the records survive a reload; a two-finger touch reaches the game as
 // one set; the page sent to the background mid-game and reloaded continues the same table.
+// The page fetches the one resource pack its canvas takes, and another before a new size that
+// takes it; the game never goes without a picture of its pack or a sound.
 //   TABLEAU_WEB_BUILD=<build-web> TABLEAU=<build>/tableau node --test tests/web
-// Screenshots of the dealt table and the win screen stay in <build-web>/web-test-screenshots.
+// Screenshots of the dealt table, the win screen and the grown page stay in
+// <build-web>/web-test-screenshots.
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert");
@@ -20,7 +23,9 @@ const build = path.resolve(process.env.TABLEAU_WEB_BUILD || path.join(__dirname,
 const tableau = path.resolve(process.env.TABLEAU || path.join(__dirname, "../../build/tableau"));
 const shots = path.join(build, "web-test-screenshots");
 const DEAL = 617;
-const SIZES = [{ width: 800, height: 480, ratio: 2 }, { width: 800, height: 360, ratio: 3 }];
+// Both framebuffers (960 and 1080 pixels high) take the 2.25x pack.
+const SIZES = [{ width: 800, height: 480, ratio: 2, pack: "pack-2.25x.data" },
+               { width: 800, height: 360, ratio: 3, pack: "pack-2.25x.data" }];
 const RECORD_KEYS = ["game_scores_won", "game_scores_best_time", "game_scores_least_move",
                      "game_scores_play_count"];
 
@@ -80,8 +85,18 @@ async function withPhone(size, body) {
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
+    // The game's word that it went on without a file it should have had.
+    page.on("console", (m) => {
+      if (/pack lacks|no sound file|cannot play/.test(m.text())) errors.push(m.text());
+    });
+    const packs = new Set();
+    page.on("request", (r) => {
+      const name = new URL(r.url()).pathname.slice(1);
+      if (/\.data$/.test(name)) packs.add(name);
+    });
     const fingers = await Fingers.on(page);
-    await body({ page, fingers, server, shot: (name) => path.join(shots, `${name}-${size.width}x${size.height}.png`) });
+    await body({ page, fingers, server, packs,
+                 shot: (name) => path.join(shots, `${name}-${size.width}x${size.height}.png`) });
     assert.deepStrictEqual(errors, []);
   } finally {
     await browser.close();
@@ -96,8 +111,9 @@ for (const size of SIZES) {
 
   test(`${name}: deal ${DEAL} by touch to the win screen; the records survive a reload`,
        { timeout: 600000 }, async () => {
-    await withPhone(size, async ({ page, fingers, server, shot }) => {
+    await withPhone(size, async ({ page, fingers, server, shot, packs }) => {
       const dealt = await firstStartOnDeal(page, fingers, server, size);
+      assert.deepStrictEqual(packs, new Set(["tableau.data", size.pack]), "the data files fetched");
       await page.screenshot({ path: shot("dealt-table") });
       const player = new MovePlayer(page, fingers, dealt);
       let table = dealt;
@@ -166,3 +182,22 @@ for (const size of SIZES) {
     });
   });
 }
+
+test("a larger page loads its denser pack before the game takes the new size", { timeout: 120000 },
+     async () => {
+  // 640 pixels high takes the 1.5x pack, 960 the 2.25x one.
+  const size = { width: 480, height: 320, ratio: 2 };
+  await withPhone(size, async ({ page, fingers, server, shot, packs }) => {
+    const before = await firstStartOnDeal(page, fingers, server, size);
+    assert.deepStrictEqual(packs, new Set(["tableau.data", "pack-1.5x.data"]));
+    await page.setViewportSize({ width: 800, height: 480 });
+    await page.waitForFunction(() => document.getElementById("canvas").height === 960);
+    assert.deepStrictEqual(packs, new Set(["tableau.data", "pack-1.5x.data", "pack-2.25x.data"]));
+    const after = await atRest(page);
+    assert.strictEqual(after.layout, before.layout, "the same table after the resize");
+    const right = (table) => Math.max(...table.rects.map((r) => r.x + r.w));
+    assert.ok(right(before) <= 480 && right(after) > 480 && right(after) <= 800,
+              `the table reaches ${right(before)} then ${right(after)} CSS pixels across`);
+    await page.screenshot({ path: shot("grown-to-800x480") });
+  });
+});

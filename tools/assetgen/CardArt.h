@@ -3,7 +3,7 @@
 // The card art: suit symbols as vector paths, faces and the back, drawn at any size so the
 // column, cell and foundation pictures (and any screen that shows a card) look alike.
 
-#include "game/cards/Suits.h"
+#include "game/table/Suits.h"
 #include "tools/assetgen/Draw.h"
 
 namespace assetgen {

@@ -12,13 +12,19 @@ namespace solver {
 
 namespace {
 
-// The arrays sorted here hold four or eight entries.
-template <typename It, typename Less> void insertionSort(It begin, It end, Less less) {
-    for (It i = begin; i != end; ++i) {
-        for (It j = i; j != begin && less(*j, *(j - 1)); --j) {
-            std::iter_swap(j, j - 1);
-        }
-    }
+// The cells in order with five fixed exchanges, without branches: every key sorts them.
+void sortCells(std::array<Card, Board::cellCount>& cells) {
+    static_assert(Board::cellCount == 4);
+    const auto order = [&cells](int a, int b) {
+        const Card low = std::min(cells[a], cells[b]);
+        cells[b] = std::max(cells[a], cells[b]);
+        cells[a] = low;
+    };
+    order(0, 1);
+    order(2, 3);
+    order(0, 2);
+    order(1, 3);
+    order(1, 2);
 }
 
 // Whether a move may name the place: a column or cell in range, or the foundations.
@@ -61,14 +67,6 @@ void Board::putInCell(int cell, Card card) {
     assert(cell >= 0 && cell < cellCount && "cell index");
     assert((isCard(card) || card == noCard) && "a card or noCard in a cell");
     cells_[cell] = card;
-}
-
-Card Board::cardAt(const Place& from) const {
-    assert(isPlace(from) && "a place of the table");
-    if (from.kind == Place::Column) {
-        return columns_[from.index].empty() ? noCard : columns_[from.index].foot();
-    }
-    return from.kind == Place::Cell ? cells_[from.index] : noCard;
 }
 
 bool Board::allowsRun(const Move& move) const {
@@ -157,14 +155,6 @@ int Board::emptyColumns() const {
         count += column.empty() ? 1 : 0;
     }
     return count;
-}
-
-int Board::runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn) {
-    return (freeCells + 1) << std::max(0, emptyColumns - (toEmptyColumn ? 1 : 0));
-}
-
-int Board::gameRunCapacityOf(int freeCells, int emptyColumns) {
-    return 1 + freeCells + emptyColumns;
 }
 
 int Board::runCapacity(int maxCells, bool toEmptyColumn) const {
@@ -292,12 +282,12 @@ void Board::collectSafeCards(std::vector<Move>* made, bool eager) {
     }
 }
 
-void Board::collectAfter(const Step& step, bool eager) {
+void Board::collectAfter(const Step& step, bool eager, std::vector<Move>* made) {
     const Place& from = step.move.from;
     const bool uncovered = from.kind == Place::Column && !columns_[from.index].empty() &&
                            safeToCollect(columns_[from.index].foot(), eager);
     if (uncovered || step.move.to.kind == Place::Foundation) {
-        collectSafeCards(nullptr, eager);
+        collectSafeCards(made, eager);
     }
 }
 
@@ -308,7 +298,7 @@ void Board::collectAfter(const Step& step, bool eager) {
 Board::Key Board::key() const {
     std::array<std::uint8_t, std::tuple_size_v<Key> + columnCapacity> bytes;
     std::array<Card, cellCount> cells = cells_;
-    insertionSort(cells.begin(), cells.end(), [](Card a, Card b) { return a < b; });
+    sortCells(cells);
     std::memcpy(bytes.data(), cells.data(), cellCount);
     std::uint64_t tops = 0;
     std::array<std::uint8_t, 52> columnOf;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/table/TableShape.h"
 #include "tools/solver/Card.h"
 #include "tools/solver/Move.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -15,8 +17,8 @@ namespace solver {
 // own suit, so per-suit heights describe the four foundations fully.
 class Board {
 public:
-    static constexpr int columnCount = 8;
-    static constexpr int cellCount = 4;
+    static constexpr int columnCount = table::columnCount;
+    static constexpr int cellCount = table::cellCount;
     // A dealt column holds at most 19 cards (seven dealt, then queen down to ace on a king), but
     // a table given as text may pile any number of cards in one column.
     static constexpr int columnCapacity = 52;
@@ -71,8 +73,17 @@ public:
         home_[suit] = static_cast<std::uint8_t>(value);
     }
 
-    // The card a move would carry, or noCard when its source holds none.
-    Card cardAt(const Place& from) const;
+    // The card a move would carry, or noCard when its source holds none. Here, to be inlined:
+    // the search asks it of every step.
+    Card cardAt(const Place& from) const {
+        assert((from.kind != Place::Column || (from.index >= 0 && from.index < columnCount)) &&
+               (from.kind != Place::Cell || (from.index >= 0 && from.index < cellCount)) &&
+               "a place of the table");
+        if (from.kind == Place::Column) {
+            return columns_[from.index].empty() ? noCard : columns_[from.index].foot();
+        }
+        return from.kind == Place::Cell ? cells_[from.index] : noCard;
+    }
     // Whether the game allows the move: a single card by the placing rules, a run when it is
     // built down in alternating colours, fits its target and is no larger than gameRunCapacity
     // with every cell counted.
@@ -97,9 +108,14 @@ public:
     // Most cards the game moves at once: 1 + free cells + empty columns, the target among them.
     // Only into an empty column can it exceed runCapacity.
     int gameRunCapacity(int maxCells) const;
-    // The two from counts a caller already has, for one who needs both.
-    static int runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn);
-    static int gameRunCapacityOf(int freeCells, int emptyColumns);
+    // The two from counts a caller already has, for one who needs both; inlined, as step
+    // generation asks them of every position.
+    static int runCapacityOf(int freeCells, int emptyColumns, bool toEmptyColumn) {
+        return (freeCells + 1) << std::max(0, emptyColumns - (toEmptyColumn ? 1 : 0));
+    }
+    static int gameRunCapacityOf(int freeCells, int emptyColumns) {
+        return 1 + freeCells + emptyColumns;
+    }
     // Moves the step's cards at once, as the search sees it.
     void apply(const Step& step);
     // Plays the step as single-card moves, never using more than maxCells cells, or as one run
@@ -114,7 +130,7 @@ public:
     void collectSafeCards(std::vector<Move>* made, bool eager = false);
     // The same after `step` from a position with nothing left to collect, where only a card sent
     // up by the step or the card it uncovered can start collections.
-    void collectAfter(const Step& step, bool eager);
+    void collectAfter(const Step& step, bool eager, std::vector<Move>* made = nullptr);
 
     // The position without the order of columns and cells: cells sorted, then the columns
     // ordered by their top card, each ended by noCard. The foundations follow from which cards

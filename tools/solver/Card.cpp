@@ -1,11 +1,11 @@
 #include "tools/solver/Card.h"
 
+#include "game/table/TableCard.h"
+
 namespace solver {
 
 std::string cardName(Card card) {
-    static constexpr char ranks[] = "A23456789TJQK";
-    static constexpr char suits[] = "HSCD";
-    return {ranks[valueOf(card) - 1], suits[suitOf(card)]};
+    return table::TableCard{suitOf(card), valueOf(card)}.name();
 }
 
 } // namespace solver

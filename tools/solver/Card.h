@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/table/Suits.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,7 +20,7 @@ constexpr int valueOf(Card card) {
     return card / 4 + 1;
 }
 constexpr bool isRed(Card card) {
-    return suitOf(card) == 0 || suitOf(card) == 3;
+    return isRedSuit(suitOf(card));
 }
 constexpr Card makeCard(int value, int suit) {
     return static_cast<Card>((value - 1) * 4 + suit);

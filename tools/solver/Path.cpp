@@ -45,27 +45,6 @@ Place findTarget(const Board& board, std::uint8_t onto) {
 
 } // namespace
 
-Card carriedCard(const Board& board, const Step& step) {
-    if (step.count == 1) {
-        return board.cardAt(step.move.from);
-    }
-    const Board::Column& column = board.column(step.move.from.index);
-    return column.cards[column.size - step.count];
-}
-
-std::uint8_t ontoCode(const Board& board, const Move& move) {
-    switch (move.to.kind) {
-    case Place::Foundation:
-        return PositionTable::ontoFoundation;
-    case Place::Cell:
-        return PositionTable::ontoCell;
-    case Place::Column:
-        break;
-    }
-    const Board::Column& target = board.column(move.to.index);
-    return target.empty() ? PositionTable::ontoEmptyColumn : target.foot();
-}
-
 std::vector<Move> replayPath(const Board& start, const PositionTable& table, std::uint32_t last,
                              const PositionTable::Entry& winning, const Rules& rules) {
     std::vector<const PositionTable::Entry*> path{&winning};
@@ -80,7 +59,7 @@ std::vector<Move> replayPath(const Board& start, const PositionTable& table, std
         Step step = findCard(board, (*it)->card);
         step.move.to = findTarget(board, (*it)->onto);
         board.play(step, rules.maxCells, moves, rules.gameRuns);
-        board.collectSafeCards(&moves, rules.eagerCollection);
+        board.collectAfter(step, rules.eagerCollection, &moves);
     }
     return moves;
 }

@@ -7,10 +7,6 @@ namespace solver {
 PositionTable::PositionTable(std::size_t capacity)
     : capacity_(capacity), slots_(1 << 12, 0), tags_(1 << 12, 0) {}
 
-const PositionTable::Entry& PositionTable::at(std::uint32_t number) const {
-    return chunks_[number / chunkSize][number % chunkSize];
-}
-
 std::size_t PositionTable::bytes() const {
     return chunks_.size() * chunkSize * sizeof(Entry) +
            slots_.capacity() * (sizeof(std::uint32_t) + sizeof(std::uint16_t));

@@ -32,7 +32,10 @@ public:
     // Adds a position unless it is known; returns its number, or none when it was known or the
     // table is full (see full()).
     std::uint32_t add(const Entry& entry);
-    const Entry& at(std::uint32_t number) const;
+    // Here, to be inlined: the search reads an entry for every position it looks at.
+    const Entry& at(std::uint32_t number) const {
+        return chunks_[number / chunkSize][number % chunkSize];
+    }
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
     // What the entries and the index take now.

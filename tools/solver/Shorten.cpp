@@ -1,5 +1,8 @@
 #include "tools/solver/Shorten.h"
 
+#include "tools/solver/Allowed.h"
+#include "tools/solver/Shortcuts.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -28,16 +31,6 @@ bool samePlaces(const Board& a, const Board& b) {
     return true;
 }
 
-bool legal(const Board& board, const Move& move, int maxCells) {
-    if (move.to.kind == Place::Cell && board.cellsInUse() >= maxCells) {
-        return false;
-    }
-    if (move.count > 1 && !board.column(move.to.index).empty()) {
-        return false;
-    }
-    return board.allows(move);
-}
-
 bool touches(const Move& move, const Place& place) {
     return move.from == place || move.to == place;
 }
@@ -45,7 +38,7 @@ bool touches(const Move& move, const Place& place) {
 // Plays the moves on board; false when one is not allowed.
 bool replays(Board& board, const Move* first, const Move* last, int maxCells) {
     for (const Move* move = first; move != last; ++move) {
-        if (!legal(board, *move, maxCells)) {
+        if (!allowedWithin(board, *move, maxCells)) {
             return false;
         }
         board.apply(*move);
@@ -157,8 +150,12 @@ bool mergePass(const Board& start, std::vector<Move>& moves, int maxCells) {
 
 } // namespace
 
+// One pass of merges each side of the shortcuts: repeating them until nothing changes saves
+// under a tenth of a move a deal, for a seventh more time.
 std::vector<Move> shorten(const Board& start, std::vector<Move> moves, int maxCells) {
-    while (mergePass(start, moves, maxCells)) {
+    mergePass(start, moves, maxCells);
+    if (takeShortcuts(start, moves, maxCells)) {
+        mergePass(start, moves, maxCells);
     }
     return moves;
 }

@@ -40,7 +40,8 @@ struct Solution {
 
 // Best-first searches over single cards and runs, with cards that can never be needed again sent
 // up at once; the solution is written as single-card moves but for runs into empty columns, then
-// a card's two moves are made one where nothing between needs its middle place (see shorten).
+// a card's two moves are made one where nothing between needs its middle place, and a few cards
+// take shorter ways to later positions (see shorten).
 // Unsolvable only when every reachable position was seen; Unknown when a limit ran out.
 Solution solve(const Board& start, const Limits& limits = {});
 

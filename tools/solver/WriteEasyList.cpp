@@ -1,23 +1,18 @@
 // Writes the list of easy deals the game draws from: `write_easy_list FILE`.
 #include "tools/solver/EasyDeals.h"
 
+#include "game/config/DealNumbers.h"
+
 #include <fstream>
 #include <iostream>
-
-namespace {
-
-// The game picks an entry by a number modulo this count.
-constexpr int listSize = 122;
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: write_easy_list FILE\n";
         return 2;
     }
-    const std::vector<int> deals = solver::chooseEasyDeals(listSize);
-    if (static_cast<int>(deals.size()) < listSize) {
+    const std::vector<int> deals = solver::chooseEasyDeals(dealNumbers::easyListLength);
+    if (static_cast<int>(deals.size()) < dealNumbers::easyListLength) {
         std::cerr << "write_easy_list: only " << deals.size() << " easy deals found\n";
         return 1;
     }

@@ -2,7 +2,9 @@
 // It sizes the canvas at the device pixel ratio, runs one game frame per display frame, hands
 // every touch event (all its fingers in one set) to the game, sends it to the background and
 // back with the page's visibility, plays its sounds through Web Audio, and keeps the data
-// folder (/data) in IndexedDB, synced after every write of the store.
+// folder (/data) in IndexedDB, synced after every write of the store. tableau.data carries the
+// 1x resource pack; the page loads the one denser pack its canvas takes (pack-3x.js and its
+// .data) before the game starts, and another before a new size that takes it.
 //
 // window.tableau.ready resolves after the first frame; window.tableau.synced() once IndexedDB
 // holds the data folder as it is; window.tableau.dump() returns the
@@ -89,9 +91,52 @@
             Math.max(1, Math.round(canvas.clientHeight * ratio))];
   }
 
+  // ---- resource packs: as engine/render/ResourcePacks.h, the least dense pack that is not
+  // magnified at framebuffer height / 480; the 1x pack (folder "") is in tableau.data ----
+  const PACKS = [[1, ""], [1.5, "1.5x"], [2.25, "2.25x"], [3, "3x"], [4, "4x"]];
+  const loadedPacks = new Set([""]);
+  let packLoading = null;  // { folder, executed: whether its loader script has run }
+
+  function packFor(height) {
+    const scale = height / 480;
+    const pack = PACKS.find(([density]) => density + 1e-3 >= scale) || PACKS[PACKS.length - 1];
+    return pack[1];
+  }
+
+  // One at a time. Its loader script fills /resources/<folder> from its data file as run
+  // dependencies: before the start the game waits for them, after it the page does.
+  function loadPack(folder) {
+    packLoading = { folder, executed: false };
+    const script = document.createElement("script");
+    script.src = "pack-" + folder + ".js";
+    script.async = false;
+    script.onload = () => { packLoading.executed = true; };
+    script.onerror = () => {
+      console.error("tableau: no " + folder + " pack: the game takes its 1x pictures");
+      packLoaded();
+    };
+    document.body.appendChild(script);
+  }
+
+  function packLoaded() {
+    loadedPacks.add(packLoading.folder);
+    packLoading = null;
+  }
+
+  function onRunDependencies(left) {
+    if (left === 0 && running && packLoading && packLoading.executed) packLoaded();
+  }
+
+  // The canvas takes the page's size once the pack of that size is loaded; until then the
+  // browser stretches the last picture.
   function fitCanvas() {
     const [w, h] = pixelSize();
     if (canvas.width === w && canvas.height === h) return false;
+    const folder = packFor(h);
+    if (!loadedPacks.has(folder)) {
+      if (!packLoading) loadPack(folder);
+      return false;
+    }
     canvas.width = w;
     canvas.height = h;
     return true;
@@ -194,6 +239,7 @@
   }
 
   function start() {
+    if (packLoading) packLoaded();
     const deal = Number(new URLSearchParams(location.search).get("deal"));
     if (deal) Module._tableau_set_deal(deal);
     fitCanvas();
@@ -221,7 +267,10 @@
   window.Module = {
     canvas,
     tableauAudio: makePlayer(),
-    setStatus(text) { if (text) show(text.replace(/^Downloading data\.\.\./, "Loading Tableau… ")); },
+    setStatus(text) {
+      if (text && !running) show(text.replace(/^Downloading data\.\.\./, "Loading Tableau… "));
+    },
+    monitorRunDependencies: onRunDependencies,
     preRun: [() => {
       Module.FS.mkdir("/data");
       Module.FS.mount(Module.FS.filesystems.IDBFS, {}, "/data");
@@ -234,6 +283,16 @@
     onRuntimeInitialized: start,
     onAbort(what) { fail("Tableau stopped: " + what); },
   };
+
+  // The first size's pack, then the game, in this order, both loading at once.
+  const [startWidth, startHeight] = pixelSize();
+  canvas.width = startWidth;
+  canvas.height = startHeight;
+  if (packFor(startHeight) !== "") loadPack(packFor(startHeight));
+  const game = document.createElement("script");
+  game.src = "tableau.js";
+  game.async = false;
+  document.body.appendChild(game);
 
   // ---- sound: Web Audio, which decodes the game's Ogg files ----
   function makePlayer() {

@@ -2,7 +2,9 @@
 
 #include "game/app/HostBridge.h"
 #include "game/app/PWKSplashLayer.h"
-#include "game/app/ScreenRoles.h"
+#include "game/config/CurrentConfig.h"
+#include "game/play/PlayScreenDialogs.h"
+#include "game/play/ScreenRoles.h"
 
 #include "engine/scene/Layer.h"
 
@@ -59,6 +61,37 @@ TEST_F(GameAppTest, IsReachedThroughOneAccessorWhileItLives) {
     EXPECT_NE(app.getSound(), nullptr);
     world.destroyApp();
     EXPECT_EQ(GameApp::shared(), nullptr);
+}
+
+// What the cards and the screens read of the application is installed for its lifetime and
+// no longer: a destroyed application must leave nothing dangling behind.
+TEST_F(GameAppTest, InstallsItsStateConfigurationAndDialogsWhileItLives) {
+    const PWKConfig* defaults = &currentConfig();
+    EXPECT_EQ(GameContext::current(), nullptr);
+    EXPECT_EQ(PlayScreenDialogs::current(), nullptr);
+
+    GameApp& app = world.app(false);
+    EXPECT_EQ(GameContext::current(), &app);
+    ASSERT_NE(PlayScreenDialogs::current(), nullptr);
+    EXPECT_EQ(&currentConfig(), defaults) << "configuration comes with the launch";
+    app.applicationDidFinishLaunching();
+    EXPECT_EQ(&currentConfig(), app.getConfig());
+
+    world.destroyApp();
+    EXPECT_EQ(GameContext::current(), nullptr);
+    EXPECT_EQ(PlayScreenDialogs::current(), nullptr);
+    EXPECT_EQ(&currentConfig(), defaults);
+}
+
+// The play screen knows its pause screen and lose panel only by these roles.
+TEST_F(GameAppTest, InstalledDialogsTakeTheRolesThePlayScreenAsksFor) {
+    world.app();
+    PlayScreenDialogs& dialogs = *PlayScreenDialogs::current();
+    engine::RefPtr<engine::Scene> pause = dialogs.pauseScene();
+    ASSERT_FALSE(pause->children().empty());
+    EXPECT_NE(dynamic_cast<PauseQuestionsRole*>(pause->children().front().get()), nullptr);
+    EXPECT_NE(dynamic_cast<PauseScreenRole*>(pause->children().front().get()), nullptr);
+    EXPECT_NE(dynamic_cast<LosePanelRole*>(dialogs.losePanel().get()), nullptr);
 }
 
 TEST_F(GameAppTest, LaunchShowsTheSplashForOneSecondThenTheMainMenuOnce) {

@@ -1,7 +1,7 @@
 #include "tests/game/screens/ScreenFixture.h"
 
 #include "game/play/PWKPlayLayer.h"
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 #include "game/screens/PWKHelpLayer.h"
 #include "game/screens/PWKMainLayer.h"
 #include "game/screens/PWKSelectGameLayer.h"

@@ -1,4 +1,4 @@
-#include "game/screens/CentredDesign.h"
+#include "game/config/CentredDesign.h"
 
 #include "engine/scene/Director.h"
 
