@@ -25,7 +25,9 @@ void markCommon(const std::vector<RecordedQuad>& before, std::size_t b0, std::si
     }
     // length(i, j): the common subsequence of before[b0 + i ..] and after[a0 + j ..].
     std::vector<std::uint32_t> length((n + 1) * (m + 1), 0);
-    auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& { return length[i * (m + 1) + j]; };
+    auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& {
+        return length[i * (m + 1) + j];
+    };
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
             at(i, j) = before[b0 + i].looksLike(after[a0 + j])

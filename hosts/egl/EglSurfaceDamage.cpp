@@ -84,7 +84,7 @@ EglSurfaceDamage EglSurfaceDamage::current() {
             reinterpret_cast<void*>(eglGetProcAddress("eglSetDamageRegionKHR"));
     }
     engine::Log::info("EGL surface: ",
-                      found.age_ == Age::Queried      ? "buffer age"
+                      found.age_ == Age::Queried     ? "buffer age"
                       : found.age_ == Age::Preserved ? "preserved swap"
                                                      : "no buffer age, no preserved swap",
                       found.setDamageRegion_ != nullptr ? ", partial update" : "");

@@ -36,11 +36,16 @@ TEST(FrameDamage, OnlyWhatChangedIsDamage) {
     const RecordedQuad cOver = quad(3, 105, 0);
     const std::vector<Case> cases = {
         {"the same frame", {a, b, c}, {a, b, c}, {}},
-        {"one quad moved", {a, b, c}, {a, b, quad(3, 300, 0)}, {{200, 0, 210, 10}, {300, 0, 310, 10}}},
+        {"one quad moved",
+         {a, b, c},
+         {a, b, quad(3, 300, 0)},
+         {{200, 0, 210, 10}, {300, 0, 310, 10}}},
         {"a quad added in the middle", {a, c}, {a, b, c}, {{100, 0, 110, 10}}},
         {"a quad removed", {a, b, c}, {a, c}, {{100, 0, 110, 10}}},
         // Drawing one of them again over the other, in the new order, mends the overlap.
-        {"two overlapping quads drawn in the other order", {b, cOver}, {cOver, b},
+        {"two overlapping quads drawn in the other order",
+         {b, cOver},
+         {cOver, b},
          {{100, 0, 110, 10}}},
         {"a texture changed in place", {a, b}, {a, quad(9, 100, 0)}, {{100, 0, 110, 10}}},
         {"everything new", {}, {a}, {{0, 0, 10, 10}}},

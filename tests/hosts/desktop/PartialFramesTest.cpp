@@ -171,7 +171,8 @@ TEST_P(PartialFrames, AWholeDealDrawnInPartsIsTheDealDrawnWhole) {
     dragThereAndBack(foot, foot + engine::Point{150, -90});
     ASSERT_EQ(current().getRestoreStringLayout(), dealt) << "the dragged card is back";
     for (const solver::Move& move : solution.moves) {
-        ASSERT_NE(playIn(director().runningScene()), nullptr) << "won before " << solver::notation(move);
+        ASSERT_NE(playIn(director().runningScene()), nullptr)
+            << "won before " << solver::notation(move);
         const std::string before = current().getRestoreStringLayout();
         for (char c : solver::notation(move)) {
             key(static_cast<SDL_Keycode>(c));
@@ -183,7 +184,8 @@ TEST_P(PartialFrames, AWholeDealDrawnInPartsIsTheDealDrawnWhole) {
             glide();
         }
         if (PWKPlayLayer* play = playIn(director().runningScene())) {
-            ASSERT_NE(play->getRestoreStringLayout(), before) << solver::notation(move) << " was refused";
+            ASSERT_NE(play->getRestoreStringLayout(), before)
+                << solver::notation(move) << " was refused";
         }
     }
     step(240);
