@@ -9,4 +9,8 @@ public:
     engine::RefPtr<engine::Scene> winScene() override;
     engine::RefPtr<engine::Scene> helpScene() override;
     engine::RefPtr<engine::Layer> losePanel() override;
+
+    void askForNewGameOn(engine::Scene& pause) override;
+    void askForRestartOn(engine::Scene& pause, engine::RefPtr<PWKPlayLayer> table) override;
+    void rewindOnLosePanel(engine::Node& panel) override;
 };

@@ -4,7 +4,7 @@
 #include "game/play/PlayScreenDialogs.h"
 #include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
-#include "game/config/PosUtil.h"
+#include "game/config/ScreenPlacement.h"
 #include "game/play/DealGenerator.h"
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
@@ -12,22 +12,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
+using screen_place::stretchedY;
+using screen_place::X;
+
 namespace {
 
 constexpr const char* tickTimer = "tick";
 constexpr float tickInterval = 0.016666668f;
-
-GameContext& app() {
-    return *GameContext::current();
-}
-
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-
-float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
-}
 
 // The list of region `i`, made the first time: a table laid out again keeps its cards.
 engine::RefPtr<CardList> regionCards(std::vector<engine::RefPtr<CardList>>& lists, int i) {
@@ -44,9 +35,9 @@ PWKPlayLayer::PWKPlayLayer() {
     initViewWithImage();
     initCardData();
     setTouchEnabled(true);
-    app().showOrCloseAdMob(false, {25, 0});
-    app().setisNeedShowAdMob(false);
-    app().isGamePaused = false;
+    GameContext::current()->showOrCloseAdMob(false, {25, 0});
+    GameContext::current()->setisNeedShowAdMob(false);
+    GameContext::current()->isGamePaused = false;
     setBackKeyEnabled(true);
     setKeysEnabled(true);
 }
@@ -55,7 +46,7 @@ PWKPlayLayer::~PWKPlayLayer() = default;
 
 // Cards wait above the top edge of the design screen, centred, until they are dealt.
 engine::Point PWKPlayLayer::offTablePoint() {
-    return {X(240), Y(400)};
+    return {X(240), stretchedY(400)};
 }
 
 engine::RefPtr<engine::Scene> PWKPlayLayer::scene() {
@@ -76,8 +67,8 @@ void PWKPlayLayer::initCardData() {
     operationController = engine::makeRef<PWKOperationController>();
     pokerCardList = engine::makeRef<CardList>();
 
-    app().setisGameOver(false);
-    app().setisLoseContinue(false);
+    GameContext::current()->setisGameOver(false);
+    GameContext::current()->setisLoseContinue(false);
     isContinueGame = currentConfig().getisGameContinue();
 
     createRegions();
@@ -86,7 +77,7 @@ void PWKPlayLayer::initCardData() {
         continueSavedGame();
     }
     if (!isContinueGame) {
-        app().setplayStep(0);
+        GameContext::current()->setplayStep(0);
     }
     setRestorePoint();
     elapsedTime = 0;
@@ -100,9 +91,9 @@ void PWKPlayLayer::createRegions() {
     buildRegionList.clear();
     transRegionList.clear();
     stackRegionList.clear();
-    stackArea = engine::makeRef<CommonRegion>(X(315), X(465), Y(306), Y(275));
-    buildArea = engine::makeRef<CommonRegion>(X(13), X(400), Y(260), Y(0));
-    transArea = engine::makeRef<CommonRegion>(X(410), X(480), Y(224), Y(10));
+    stackArea = engine::makeRef<CommonRegion>(X(315), X(465), stretchedY(306), stretchedY(275));
+    buildArea = engine::makeRef<CommonRegion>(X(13), X(400), stretchedY(260), stretchedY(0));
+    transArea = engine::makeRef<CommonRegion>(X(410), X(480), stretchedY(224), stretchedY(10));
 
     float left = 13;
     for (int i = 0; i < columnCount; ++i) {
@@ -110,7 +101,7 @@ void PWKPlayLayer::createRegions() {
         float top = 200 + config.getcardHeight() * config.getscale();
         engine::RefPtr<CardList> cards = regionCards(buildCardLists, i);
         auto column = engine::makeRef<PWKBuildRegion>(cards.get(), i + 1, X(left), X(right),
-                                                      X(right), Y(top), Y(200), 0);
+                                                      X(right), stretchedY(top), stretchedY(200), 0);
         column->setoperationRegion(RegionBuild1 + i);
         buildRegionList.push_back(column);
         left = right + config.getcardBuildXSpace();
@@ -121,7 +112,7 @@ void PWKPlayLayer::createRegions() {
         float right = 422 + config.gettransCardWidth() + 15;
         engine::RefPtr<CardList> cards = regionCards(transCardLists, i);
         auto cell = engine::makeRef<PWKTransRegion>(cards.get(), i + 1, X(422), X(right), X(right),
-                                                    Y(top), Y(bottom), Y(bottom));
+                                                    stretchedY(top), stretchedY(bottom), stretchedY(bottom));
         cell->setoperationRegion(RegionTrans1 + i);
         transRegionList.push_back(cell);
         top = bottom - config.getcardTransYSpace();
@@ -132,7 +123,7 @@ void PWKPlayLayer::createRegions() {
         float bottom = 306 - config.getstackCardHeight();
         engine::RefPtr<CardList> cards = regionCards(stackCardLists, i);
         auto foundation = engine::makeRef<PWKStackRegion>(cards.get(), i + 1, X(left), X(right),
-                                                          X(right), Y(306), Y(bottom), Y(bottom));
+                                                          X(right), stretchedY(306), stretchedY(bottom), stretchedY(bottom));
         foundation->setoperationRegion(RegionStack1 + i);
         stackRegionList.push_back(foundation);
         left = right + config.getcardStackXSpace();
@@ -160,7 +151,7 @@ void PWKPlayLayer::createRegions() {
 void PWKPlayLayer::createCards() {
     DealGenerator generator;
     int number = PWKResourceManager::defaultResourceManager()->getCurGamePlayNum();
-    app().setplayedDeal(number);
+    GameContext::current()->setplayedDeal(number);
     auto deal = generator.washPokerWithPlayNumber(number);
     auto back = PWKResourceManager::defaultResourceManager()->getPokerCardBg();
     for (int i = 0; i < DealGenerator::deckSize; ++i) {
@@ -239,10 +230,10 @@ void PWKPlayLayer::tick(float dt) {
         isUndoRequested = false;
     } else if (!isContinueGame) {
         if (dealIndex < static_cast<int>(pokerCardList->count())) {
-            app().setdealCard(true);
+            GameContext::current()->setdealCard(true);
             operationController->setisDealing(true);
             dealAll(dt);
-            app().setdealCard(false);
+            GameContext::current()->setdealCard(false);
         } else if (operationController->getisDealing()) {
             operationController->setisDealing(false);
             setRestorePoint();
@@ -254,7 +245,7 @@ void PWKPlayLayer::tick(float dt) {
         setClockFaceForTime();
     }
 
-    if (!app().getisGameOver()) {
+    if (!GameContext::current()->getisGameOver()) {
         setBtnEnable();
         elapsedTime += static_cast<double>(dt) * 1000;
     }
@@ -265,7 +256,7 @@ void PWKPlayLayer::tick(float dt) {
     if (!movingCardList->empty()) {
         reLayoutCardsUnlessAtRest();
     }
-    if (!app().getisLoseContinue() && !app().getisGameOver() && !isGameEnded && isCardSteady()) {
+    if (!GameContext::current()->getisLoseContinue() && !GameContext::current()->getisGameOver() && !isGameEnded && isCardSteady()) {
         updateGameStates();
     }
     clockAnimation();
@@ -282,7 +273,7 @@ void PWKPlayLayer::startCleanGame() {
                          " starts afresh");
     operationController->removeAll();
     clearTable();
-    app().setplayStep(0);
+    GameContext::current()->setplayStep(0);
     isGameCounted = false;
     setRestorePoint();
 }
@@ -315,18 +306,18 @@ void PWKPlayLayer::restartGame() {
     cancelRewind();
     hideRewindText();
     redoSnapshots.clear();
-    app().setisGameOver(false);
+    GameContext::current()->setisGameOver(false);
     isGameEnded = false;
     operationController->removeAll();
     clearTable();
     setRestorePoint();
     saveCurrentGame();
-    app().setisGameOver(false);
-    app().setisLoseContinue(false);
+    GameContext::current()->setisGameOver(false);
+    GameContext::current()->setisLoseContinue(false);
     isGameEnded = false;
     isGameCounted = false;
     isContinueGame = false;
-    app().setplayStep(0);
+    GameContext::current()->setplayStep(0);
     setClockFaceForTime();
 }
 
@@ -339,7 +330,7 @@ void PWKPlayLayer::onEnter() {
     startTick();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     if (resources->getisFirstPlay()) {
-        app().setisPrePlay(true);
+        GameContext::current()->setisPrePlay(true);
         askForScene(PlayScreenDialogs::current()->helpScene(), true);
         resources->setisFirstPlay(false);
     }
