@@ -22,40 +22,36 @@ PWKGamePauseLayer* pauseLayerOf(engine::Scene& pause) {
     return layer;
 }
 
-} // namespace
-
-engine::RefPtr<engine::Scene> ScreenDialogs::pauseScene() {
-    return PWKGamePauseLayer::scene();
-}
-
-engine::RefPtr<engine::Scene> ScreenDialogs::winScene() {
-    return PWKGameWinLayer::scene();
-}
-
-engine::RefPtr<engine::Scene> ScreenDialogs::helpScene() {
-    return PWKHelpLayer::scene();
-}
-
-engine::RefPtr<engine::Layer> ScreenDialogs::losePanel() {
-    return PWKGameLoseLayer::create();
-}
-
-void ScreenDialogs::askForNewGameOn(engine::Scene& pause) {
+void askNewGame(engine::Scene& pause) {
     if (PWKGamePauseLayer* layer = pauseLayerOf(pause)) {
         layer->newGamePress(layer->getnewGameButton());
     }
 }
 
-void ScreenDialogs::askForRestartOn(engine::Scene& pause, engine::RefPtr<PWKPlayLayer> table) {
+void askRestart(engine::Scene& pause, engine::RefPtr<PWKPlayLayer> table) {
     if (PWKGamePauseLayer* layer = pauseLayerOf(pause)) {
         layer->restartPress(std::move(table));
     }
 }
 
-void ScreenDialogs::rewindOnLosePanel(engine::Node& panel) {
+void pressRewind(engine::Node& panel) {
     if (auto* lose = dynamic_cast<PWKGameLoseLayer*>(&panel)) {
         lose->getrewindButton()->activate();
     } else {
         engine::Log::error("screen dialogs: a rewind asked of a layer that is no lose panel");
     }
+}
+
+} // namespace
+
+PlayScreenDialogs screenDialogs() {
+    PlayScreenDialogs dialogs;
+    dialogs.pauseScene = &PWKGamePauseLayer::scene;
+    dialogs.winScene = &PWKGameWinLayer::scene;
+    dialogs.helpScene = &PWKHelpLayer::scene;
+    dialogs.losePanel = &PWKGameLoseLayer::create;
+    dialogs.askForNewGameOn = &askNewGame;
+    dialogs.askForRestartOn = &askRestart;
+    dialogs.rewindOnLosePanel = &pressRewind;
+    return dialogs;
 }

@@ -100,8 +100,8 @@ void PWKPlayLayer::createRegions() {
         float right = left + config.getcardWidth() * config.getscale();
         float top = 200 + config.getcardHeight() * config.getscale();
         engine::RefPtr<CardList> cards = regionCards(buildCardLists, i);
-        auto column = engine::makeRef<PWKBuildRegion>(cards.get(), i + 1, X(left), X(right),
-                                                      X(right), stretchedY(top), stretchedY(200), 0);
+        auto column = engine::makeRef<PWKBuildRegion>(
+            cards.get(), i + 1, X(left), X(right), X(right), stretchedY(top), stretchedY(200), 0);
         column->setoperationRegion(RegionBuild1 + i);
         buildRegionList.push_back(column);
         left = right + config.getcardBuildXSpace();
@@ -112,7 +112,8 @@ void PWKPlayLayer::createRegions() {
         float right = 422 + config.gettransCardWidth() + 15;
         engine::RefPtr<CardList> cards = regionCards(transCardLists, i);
         auto cell = engine::makeRef<PWKTransRegion>(cards.get(), i + 1, X(422), X(right), X(right),
-                                                    stretchedY(top), stretchedY(bottom), stretchedY(bottom));
+                                                    stretchedY(top), stretchedY(bottom),
+                                                    stretchedY(bottom));
         cell->setoperationRegion(RegionTrans1 + i);
         transRegionList.push_back(cell);
         top = bottom - config.getcardTransYSpace();
@@ -123,7 +124,8 @@ void PWKPlayLayer::createRegions() {
         float bottom = 306 - config.getstackCardHeight();
         engine::RefPtr<CardList> cards = regionCards(stackCardLists, i);
         auto foundation = engine::makeRef<PWKStackRegion>(cards.get(), i + 1, X(left), X(right),
-                                                          X(right), stretchedY(306), stretchedY(bottom), stretchedY(bottom));
+                                                          X(right), stretchedY(306),
+                                                          stretchedY(bottom), stretchedY(bottom));
         foundation->setoperationRegion(RegionStack1 + i);
         stackRegionList.push_back(foundation);
         left = right + config.getcardStackXSpace();
@@ -256,7 +258,8 @@ void PWKPlayLayer::tick(float dt) {
     if (!movingCardList->empty()) {
         reLayoutCardsUnlessAtRest();
     }
-    if (!GameContext::current()->getisLoseContinue() && !GameContext::current()->getisGameOver() && !isGameEnded && isCardSteady()) {
+    if (!GameContext::current()->getisLoseContinue() && !GameContext::current()->getisGameOver() &&
+        !isGameEnded && isCardSteady()) {
         updateGameStates();
     }
     clockAnimation();
