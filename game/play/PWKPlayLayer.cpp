@@ -35,9 +35,10 @@ PWKPlayLayer::PWKPlayLayer() {
     initViewWithImage();
     initCardData();
     setTouchEnabled(true);
-    GameContext::current()->showOrCloseAdMob(false, {25, 0});
-    GameContext::current()->setisNeedShowAdMob(false);
-    GameContext::current()->isGamePaused = false;
+    GameContext& app = *GameContext::current();
+    app.showOrCloseAdMob(false, {25, 0});
+    app.setisNeedShowAdMob(false);
+    app.isGamePaused = false;
     setBackKeyEnabled(true);
     setKeysEnabled(true);
 }
@@ -56,6 +57,7 @@ engine::RefPtr<engine::Scene> PWKPlayLayer::scene() {
 }
 
 void PWKPlayLayer::initCardData() {
+    GameContext& app = *GameContext::current();
     dealIndex = 0;
     dealTimer = 0;
     dealColumn = 0;
@@ -67,8 +69,8 @@ void PWKPlayLayer::initCardData() {
     operationController = engine::makeRef<PWKOperationController>();
     pokerCardList = engine::makeRef<CardList>();
 
-    GameContext::current()->setisGameOver(false);
-    GameContext::current()->setisLoseContinue(false);
+    app.setisGameOver(false);
+    app.setisLoseContinue(false);
     isContinueGame = currentConfig().getisGameContinue();
 
     createRegions();
@@ -77,7 +79,7 @@ void PWKPlayLayer::initCardData() {
         continueSavedGame();
     }
     if (!isContinueGame) {
-        GameContext::current()->setplayStep(0);
+        app.setplayStep(0);
     }
     setRestorePoint();
     elapsedTime = 0;
@@ -215,6 +217,7 @@ void PWKPlayLayer::stopTick() {
 void PWKPlayLayer::update(float) {}
 
 void PWKPlayLayer::tick(float dt) {
+    GameContext& app = *GameContext::current();
     reLayoutCardsUnlessAtRest();
     update(dt);
     for (DrawableRegion* region : allRegions()) {
@@ -232,10 +235,10 @@ void PWKPlayLayer::tick(float dt) {
         isUndoRequested = false;
     } else if (!isContinueGame) {
         if (dealIndex < static_cast<int>(pokerCardList->count())) {
-            GameContext::current()->setdealCard(true);
+            app.setdealCard(true);
             operationController->setisDealing(true);
             dealAll(dt);
-            GameContext::current()->setdealCard(false);
+            app.setdealCard(false);
         } else if (operationController->getisDealing()) {
             operationController->setisDealing(false);
             setRestorePoint();
@@ -247,7 +250,7 @@ void PWKPlayLayer::tick(float dt) {
         setClockFaceForTime();
     }
 
-    if (!GameContext::current()->getisGameOver()) {
+    if (!app.getisGameOver()) {
         setBtnEnable();
         elapsedTime += static_cast<double>(dt) * 1000;
     }
@@ -258,8 +261,7 @@ void PWKPlayLayer::tick(float dt) {
     if (!movingCardList->empty()) {
         reLayoutCardsUnlessAtRest();
     }
-    if (!GameContext::current()->getisLoseContinue() && !GameContext::current()->getisGameOver() &&
-        !isGameEnded && isCardSteady()) {
+    if (!app.getisLoseContinue() && !app.getisGameOver() && !isGameEnded && isCardSteady()) {
         updateGameStates();
     }
     clockAnimation();
@@ -306,21 +308,22 @@ void PWKPlayLayer::clearTable() {
 // The round given up is stored as a deal in progress is, as nothing to continue: a kill
 // during the new deal must not offer it again.
 void PWKPlayLayer::restartGame() {
+    GameContext& app = *GameContext::current();
     cancelRewind();
     hideRewindText();
     redoSnapshots.clear();
-    GameContext::current()->setisGameOver(false);
+    app.setisGameOver(false);
     isGameEnded = false;
     operationController->removeAll();
     clearTable();
     setRestorePoint();
     saveCurrentGame();
-    GameContext::current()->setisGameOver(false);
-    GameContext::current()->setisLoseContinue(false);
+    app.setisGameOver(false);
+    app.setisLoseContinue(false);
     isGameEnded = false;
     isGameCounted = false;
     isContinueGame = false;
-    GameContext::current()->setplayStep(0);
+    app.setplayStep(0);
     setClockFaceForTime();
 }
 
