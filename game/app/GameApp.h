@@ -32,7 +32,7 @@ public:
     void openURL(const std::string& url);
 
 private:
-    ScreenDialogs dialogs;
+    PlayScreenDialogs dialogs = screenDialogs();
     int settingRotateAngle = 0;
     std::string APPID;
 };

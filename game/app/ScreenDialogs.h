@@ -3,10 +3,4 @@
 #include "game/play/PlayScreenDialogs.h"
 
 // The play screen's pause, win, help and lose screens, as the application installs them.
-class ScreenDialogs : public PlayScreenDialogs {
-public:
-    engine::RefPtr<engine::Scene> pauseScene() override;
-    engine::RefPtr<engine::Scene> winScene() override;
-    engine::RefPtr<engine::Scene> helpScene() override;
-    engine::RefPtr<engine::Layer> losePanel() override;
-};
+PlayScreenDialogs screenDialogs();

@@ -4,7 +4,7 @@
 #include "game/play/PlayScreenDialogs.h"
 #include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
-#include "game/config/PosUtil.h"
+#include "game/config/ScreenPlacement.h"
 #include "game/play/DealGenerator.h"
 #include "game/resources/DecimalText.h"
 #include "game/resources/PWKResourceManager.h"
@@ -12,22 +12,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
+using screen_place::stretchedY;
+using screen_place::X;
+
 namespace {
 
 constexpr const char* tickTimer = "tick";
 constexpr float tickInterval = 0.016666668f;
-
-GameContext& app() {
-    return *GameContext::current();
-}
-
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-
-float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
-}
 
 // The list of region `i`, made the first time: a table laid out again keeps its cards.
 engine::RefPtr<CardList> regionCards(std::vector<engine::RefPtr<CardList>>& lists, int i) {
@@ -44,9 +35,10 @@ PWKPlayLayer::PWKPlayLayer() {
     initViewWithImage();
     initCardData();
     setTouchEnabled(true);
-    app().showOrCloseAdMob(false, {25, 0});
-    app().setisNeedShowAdMob(false);
-    app().isGamePaused = false;
+    GameContext& app = *GameContext::current();
+    app.showOrCloseAdMob(false, {25, 0});
+    app.setisNeedShowAdMob(false);
+    app.isGamePaused = false;
     setBackKeyEnabled(true);
     setKeysEnabled(true);
 }
@@ -55,7 +47,7 @@ PWKPlayLayer::~PWKPlayLayer() = default;
 
 // Cards wait above the top edge of the design screen, centred, until they are dealt.
 engine::Point PWKPlayLayer::offTablePoint() {
-    return {X(240), Y(400)};
+    return {X(240), stretchedY(400)};
 }
 
 engine::RefPtr<engine::Scene> PWKPlayLayer::scene() {
@@ -65,6 +57,7 @@ engine::RefPtr<engine::Scene> PWKPlayLayer::scene() {
 }
 
 void PWKPlayLayer::initCardData() {
+    GameContext& app = *GameContext::current();
     dealIndex = 0;
     dealTimer = 0;
     dealColumn = 0;
@@ -76,8 +69,8 @@ void PWKPlayLayer::initCardData() {
     operationController = engine::makeRef<PWKOperationController>();
     pokerCardList = engine::makeRef<CardList>();
 
-    app().setisGameOver(false);
-    app().setisLoseContinue(false);
+    app.setisGameOver(false);
+    app.setisLoseContinue(false);
     isContinueGame = currentConfig().getisGameContinue();
 
     createRegions();
@@ -86,7 +79,7 @@ void PWKPlayLayer::initCardData() {
         continueSavedGame();
     }
     if (!isContinueGame) {
-        app().setplayStep(0);
+        app.setplayStep(0);
     }
     setRestorePoint();
     elapsedTime = 0;
@@ -100,17 +93,17 @@ void PWKPlayLayer::createRegions() {
     buildRegionList.clear();
     transRegionList.clear();
     stackRegionList.clear();
-    stackArea = engine::makeRef<CommonRegion>(X(315), X(465), Y(306), Y(275));
-    buildArea = engine::makeRef<CommonRegion>(X(13), X(400), Y(260), Y(0));
-    transArea = engine::makeRef<CommonRegion>(X(410), X(480), Y(224), Y(10));
+    stackArea = engine::makeRef<CommonRegion>(X(315), X(465), stretchedY(306), stretchedY(275));
+    buildArea = engine::makeRef<CommonRegion>(X(13), X(400), stretchedY(260), stretchedY(0));
+    transArea = engine::makeRef<CommonRegion>(X(410), X(480), stretchedY(224), stretchedY(10));
 
     float left = 13;
     for (int i = 0; i < columnCount; ++i) {
         float right = left + config.getcardWidth() * config.getscale();
         float top = 200 + config.getcardHeight() * config.getscale();
         engine::RefPtr<CardList> cards = regionCards(buildCardLists, i);
-        auto column = engine::makeRef<PWKBuildRegion>(cards.get(), i + 1, X(left), X(right),
-                                                      X(right), Y(top), Y(200), 0);
+        auto column = engine::makeRef<PWKBuildRegion>(
+            cards.get(), i + 1, X(left), X(right), X(right), stretchedY(top), stretchedY(200), 0);
         column->setoperationRegion(RegionBuild1 + i);
         buildRegionList.push_back(column);
         left = right + config.getcardBuildXSpace();
@@ -121,7 +114,8 @@ void PWKPlayLayer::createRegions() {
         float right = 422 + config.gettransCardWidth() + 15;
         engine::RefPtr<CardList> cards = regionCards(transCardLists, i);
         auto cell = engine::makeRef<PWKTransRegion>(cards.get(), i + 1, X(422), X(right), X(right),
-                                                    Y(top), Y(bottom), Y(bottom));
+                                                    stretchedY(top), stretchedY(bottom),
+                                                    stretchedY(bottom));
         cell->setoperationRegion(RegionTrans1 + i);
         transRegionList.push_back(cell);
         top = bottom - config.getcardTransYSpace();
@@ -132,7 +126,8 @@ void PWKPlayLayer::createRegions() {
         float bottom = 306 - config.getstackCardHeight();
         engine::RefPtr<CardList> cards = regionCards(stackCardLists, i);
         auto foundation = engine::makeRef<PWKStackRegion>(cards.get(), i + 1, X(left), X(right),
-                                                          X(right), Y(306), Y(bottom), Y(bottom));
+                                                          X(right), stretchedY(306),
+                                                          stretchedY(bottom), stretchedY(bottom));
         foundation->setoperationRegion(RegionStack1 + i);
         stackRegionList.push_back(foundation);
         left = right + config.getcardStackXSpace();
@@ -160,7 +155,7 @@ void PWKPlayLayer::createRegions() {
 void PWKPlayLayer::createCards() {
     DealGenerator generator;
     int number = PWKResourceManager::defaultResourceManager()->getCurGamePlayNum();
-    app().setplayedDeal(number);
+    GameContext::current()->setplayedDeal(number);
     auto deal = generator.washPokerWithPlayNumber(number);
     auto back = PWKResourceManager::defaultResourceManager()->getPokerCardBg();
     for (int i = 0; i < DealGenerator::deckSize; ++i) {
@@ -222,6 +217,7 @@ void PWKPlayLayer::stopTick() {
 void PWKPlayLayer::update(float) {}
 
 void PWKPlayLayer::tick(float dt) {
+    GameContext& app = *GameContext::current();
     reLayoutCardsUnlessAtRest();
     update(dt);
     for (DrawableRegion* region : allRegions()) {
@@ -239,10 +235,10 @@ void PWKPlayLayer::tick(float dt) {
         isUndoRequested = false;
     } else if (!isContinueGame) {
         if (dealIndex < static_cast<int>(pokerCardList->count())) {
-            app().setdealCard(true);
+            app.setdealCard(true);
             operationController->setisDealing(true);
             dealAll(dt);
-            app().setdealCard(false);
+            app.setdealCard(false);
         } else if (operationController->getisDealing()) {
             operationController->setisDealing(false);
             setRestorePoint();
@@ -254,7 +250,7 @@ void PWKPlayLayer::tick(float dt) {
         setClockFaceForTime();
     }
 
-    if (!app().getisGameOver()) {
+    if (!app.getisGameOver()) {
         setBtnEnable();
         elapsedTime += static_cast<double>(dt) * 1000;
     }
@@ -265,7 +261,7 @@ void PWKPlayLayer::tick(float dt) {
     if (!movingCardList->empty()) {
         reLayoutCardsUnlessAtRest();
     }
-    if (!app().getisLoseContinue() && !app().getisGameOver() && !isGameEnded && isCardSteady()) {
+    if (!app.getisLoseContinue() && !app.getisGameOver() && !isGameEnded && isCardSteady()) {
         updateGameStates();
     }
     clockAnimation();
@@ -282,7 +278,7 @@ void PWKPlayLayer::startCleanGame() {
                          " starts afresh");
     operationController->removeAll();
     clearTable();
-    app().setplayStep(0);
+    GameContext::current()->setplayStep(0);
     isGameCounted = false;
     setRestorePoint();
 }
@@ -312,21 +308,22 @@ void PWKPlayLayer::clearTable() {
 // The round given up is stored as a deal in progress is, as nothing to continue: a kill
 // during the new deal must not offer it again.
 void PWKPlayLayer::restartGame() {
+    GameContext& app = *GameContext::current();
     cancelRewind();
     hideRewindText();
     redoSnapshots.clear();
-    app().setisGameOver(false);
+    app.setisGameOver(false);
     isGameEnded = false;
     operationController->removeAll();
     clearTable();
     setRestorePoint();
     saveCurrentGame();
-    app().setisGameOver(false);
-    app().setisLoseContinue(false);
+    app.setisGameOver(false);
+    app.setisLoseContinue(false);
     isGameEnded = false;
     isGameCounted = false;
     isContinueGame = false;
-    app().setplayStep(0);
+    app.setplayStep(0);
     setClockFaceForTime();
 }
 
@@ -339,7 +336,7 @@ void PWKPlayLayer::onEnter() {
     startTick();
     PWKResourceManager* resources = PWKResourceManager::defaultResourceManager();
     if (resources->getisFirstPlay()) {
-        app().setisPrePlay(true);
+        GameContext::current()->setisPrePlay(true);
         askForScene(PlayScreenDialogs::current()->helpScene(), true);
         resources->setisFirstPlay(false);
     }

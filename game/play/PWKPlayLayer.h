@@ -240,8 +240,8 @@ private:
     void removeFromSource(int region, CardList* cards, bool isRun);
     void saveForPause();
     void askForScene(engine::RefPtr<engine::Scene> scene, bool push);
-    // The pause button's work; the pause screen about to be shown, nullptr when leaving already.
-    PauseQuestionsRole* openPauseScreen();
+    // The pause button's work; the pause scene about to be shown, none when leaving already.
+    engine::RefPtr<engine::Scene> openPauseScreen();
     bool pressByKey(engine::MenuItemImage* button);
     void newDealByKey();
     bool putDownTypedCards();

@@ -18,6 +18,7 @@
 // Keys typed while cards fly wait, in order, until the table is at rest.
 #include "game/play/PWKPlayLayer.h"
 
+#include "game/play/PlayScreenDialogs.h"
 #include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
 #include "game/table/Move.h"
@@ -114,8 +115,8 @@ void PWKPlayLayer::newDealByKey() {
         return;
     }
     showButtonBarForKey();
-    if (PauseQuestionsRole* pause = openPauseScreen()) {
-        pause->newGamePress(pause->getnewGameButton());
+    if (engine::RefPtr<engine::Scene> pause = openPauseScreen()) {
+        PlayScreenDialogs::current()->askForNewGameOn(*pause);
     }
 }
 
@@ -126,16 +127,16 @@ void PWKPlayLayer::restartByKey() {
         return;
     }
     showButtonBarForKey();
-    if (PauseQuestionsRole* pause = openPauseScreen()) {
-        pause->restartPress(engine::RefPtr<PWKPlayLayer>(this));
+    if (engine::RefPtr<engine::Scene> pause = openPauseScreen()) {
+        PlayScreenDialogs::current()->askForRestartOn(*pause, engine::RefPtr<PWKPlayLayer>(this));
     }
 }
 
 // Over a lost table the panel's Rewind answers it; elsewhere the table rewinds.
 void PWKPlayLayer::pressLosePanelRewind() {
     for (const auto& child : children()) {
-        if (auto* panel = dynamic_cast<LosePanelRole*>(child.get())) {
-            panel->getrewindButton()->activate();
+        if (dynamic_cast<LosePanelRole*>(child.get())) {
+            PlayScreenDialogs::current()->rewindOnLosePanel(*child);
             return;
         }
     }

@@ -5,7 +5,7 @@
 #include "game/play/PlayScreenDialogs.h"
 #include "game/resources/GameContext.h"
 #include "game/cards/TableContext.h"
-#include "game/config/PosUtil.h"
+#include "game/config/ScreenPlacement.h"
 #include "game/resources/PWKResourceManager.h"
 #include "game/resources/Pictures.h"
 #include "game/config/CentredDesign.h"
@@ -17,24 +17,15 @@
 
 #include <cmath>
 
+using screen_place::stretchedY;
+using screen_place::X;
+
 namespace {
 
 constexpr engine::Colour3 labelColour{255, 246, 0};
 constexpr float toggleFrameTime = 0.05f;
 constexpr float slideTime = 0.45f;
 constexpr const char* labelFont = "fontcuyuan24-h.fnt";
-
-float X(float v) {
-    return PosUtil::sharePosutil()->getNewX(v);
-}
-
-float Y(float v) {
-    return PosUtil::sharePosutil()->getNewY(v);
-}
-
-engine::Size window() {
-    return tableWindowSize();
-}
 
 engine::RefPtr<engine::FiniteTimeAction> toggleAnimation(bool opening) {
     std::vector<engine::SpriteFrame> frames;
@@ -51,8 +42,8 @@ engine::RefPtr<engine::FiniteTimeAction> toggleAnimation(bool opening) {
 
 void PWKPlayLayer::initViewWithImage() {
     const PWKConfig& config = currentConfig();
-    float W = window().width;
-    float H = window().height;
+    float W = tableWindowSize().width;
+    float H = tableWindowSize().height;
     std::string theme = PWKResourceManager::defaultResourceManager()->getgameThemeName();
 
     auto background = pictureSprite("setting_bg_" + theme + "_normal");
@@ -69,23 +60,23 @@ void PWKPlayLayer::initViewWithImage() {
     for (int i = 0; i < columnCount; ++i) {
         auto placeholder = pictureSprite("play_card_arae_normal");
         placeholder->setScale(cover);
-        placeholder->setPosition(x, Y(260) - config.getcardHeight() / 2 * H / 320);
+        placeholder->setPosition(x, stretchedY(260) - config.getcardHeight() / 2 * H / 320);
         addChild(placeholder);
         x += (config.getcardWidth() + config.getcardBuildXSpace()) * W / 480;
     }
-    float cellY = Y(207);
+    float cellY = stretchedY(207);
     for (int i = 0; i < cellCount; ++i) {
         auto placeholder = pictureSprite("play_bg_arae_normal");
         placeholder->setScale(cover);
         placeholder->setPosition(std::trunc(X(419.5f) + X(39) / 2), std::trunc(cellY));
         addChild(placeholder);
-        cellY -= Y(58);
+        cellY -= stretchedY(58);
     }
     engine::Rect firstFoundation;
     for (int i = 0; i < foundationCount; ++i) {
         auto placeholder = pictureSprite("play_bg_" + theme + "arae_normal");
         placeholder->setScale(cover);
-        placeholder->setPosition(X(364) + static_cast<float>(i) * X(31), Y(294));
+        placeholder->setPosition(X(364) + static_cast<float>(i) * X(31), stretchedY(294));
         addChild(placeholder);
         if (i == 0) {
             firstFoundation = placeholder->boundingBox();
@@ -93,7 +84,7 @@ void PWKPlayLayer::initViewWithImage() {
     }
     auto hand = pictureSprite("play_bg_hand_normal");
     hand->setScale(viewScale);
-    hand->setPosition(X(410), Y(294) - firstFoundation.size.height / 2 - Y(10));
+    hand->setPosition(X(410), stretchedY(294) - firstFoundation.size.height / 2 - stretchedY(10));
     addChild(hand);
 
     moveCountLabel = engine::BitmapFontLabel::create("0", labelFont);
@@ -105,14 +96,14 @@ void PWKPlayLayer::initViewWithImage() {
 
     clockSprite = pictureSprite("play_bg_watch_normal");
     clockSprite->setScale(viewScale);
-    clockSprite->setPosition(X(410), Y(225));
+    clockSprite->setPosition(X(410), stretchedY(225));
     addChild(clockSprite);
 
     timeLabel = engine::BitmapFontLabel::create("00:00", labelFont);
     timeLabel->setColour(labelColour);
     timeLabel->setAnchorPoint({0, 0.5f});
     timeLabel->setScale(viewScale);
-    timeLabel->setPosition(X(420), Y(245));
+    timeLabel->setPosition(X(420), stretchedY(245));
     addChild(timeLabel);
 
     createButtonLayer();
@@ -124,14 +115,14 @@ void PWKPlayLayer::initViewWithImage() {
         [this](engine::MenuItemImage& sender) { showButtonBtnPress(&sender); });
     showButtonItem->setScale(viewScale);
     showButtonItem->setPosition(showButtonNormalSprite->contentSize().width / 2 * viewScale,
-                                Y(295));
+                                stretchedY(295));
     auto toggleMenu = engine::Menu::create({showButtonItem});
     toggleMenu->setPosition(0, 0);
     addChild(toggleMenu);
 }
 
 void PWKPlayLayer::createButtonLayer() {
-    float H = window().height;
+    float H = tableWindowSize().height;
     pauseButton = pictureButton("play_btn_pause_normal", "play_btn_pause_selected",
                                 [this](engine::MenuItemImage& sender) { pausePress(&sender); });
     undoButton = pictureButton("play_btn_operatecancel_normal", "play_btn_operatecancel_selected",
@@ -176,7 +167,7 @@ void PWKPlayLayer::showButtonBarForKey() {
 // Toggles the strip; the toggle itself is off until the slide ends.
 void PWKPlayLayer::slideButtonBar() {
     isButtonBarShown = !isButtonBarShown;
-    float H = window().height;
+    float H = tableWindowSize().height;
     float x = static_cast<float>((isButtonBarShown ? 93 : -93) * centredDesignUnit());
     showButtonNormalSprite->runAction(toggleAnimation(isButtonBarShown));
     buttonBar->runAction(engine::sequence({engine::moveTo(slideTime, {x, 295 * H / 320}),
@@ -240,9 +231,9 @@ void PWKPlayLayer::pausePress(engine::MenuItemImage*) {
     openPauseScreen();
 }
 
-PauseQuestionsRole* PWKPlayLayer::openPauseScreen() {
+engine::RefPtr<engine::Scene> PWKPlayLayer::openPauseScreen() {
     if (isLeaving) {
-        return nullptr;
+        return {};
     }
     GameContext& app = *GameContext::current();
     playTableSound(&PWKSound::playSoundBtnClick);
@@ -252,7 +243,7 @@ PauseQuestionsRole* PWKPlayLayer::openPauseScreen() {
     app.isGamePaused = true;
     engine::RefPtr<engine::Scene> pause = PlayScreenDialogs::current()->pauseScene();
     askForScene(pause, true);
-    return dynamic_cast<PauseQuestionsRole*>(pause->children().front().get());
+    return pause;
 }
 
 // As the pause button, but the banner goes first.

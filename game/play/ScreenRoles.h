@@ -1,11 +1,6 @@
 #pragma once
 
-#include "engine/base/RefPtr.h"
-#include "engine/ui/MenuItemImage.h"
-
 #include <string>
-
-class PWKPlayLayer;
 
 // What the application looks for among the running scene's children when the program goes
 // to the background or comes back. The play screen and the pause screen take these roles.
@@ -24,18 +19,8 @@ public:
     virtual ~PauseScreenRole() = default;
 };
 
-// What the play screen's keys ask of the pause screen they open: its two questions.
-class PauseQuestionsRole {
-public:
-    virtual ~PauseQuestionsRole() = default;
-    virtual void newGamePress(engine::MenuItemImage* sender) = 0;
-    virtual engine::MenuItemImage* getnewGameButton() const = 0;
-    virtual void restartPress(engine::RefPtr<PWKPlayLayer> table) = 0;
-};
-
 // The panel over a lost table, as the play screen finds it among its children.
 class LosePanelRole {
 public:
     virtual ~LosePanelRole() = default;
-    virtual engine::MenuItemImage* getrewindButton() const = 0;
 };

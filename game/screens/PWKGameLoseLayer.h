@@ -28,7 +28,7 @@ public:
     engine::MenuItemImage* getrestartButton() const { return restartButton.get(); }
     engine::MenuItemImage* getnewGameButton() const { return newGameButton.get(); }
     engine::MenuItemImage* getcontinueButton() const { return continueButton.get(); }
-    engine::MenuItemImage* getrewindButton() const override { return rewindButton.get(); }
+    engine::MenuItemImage* getrewindButton() const { return rewindButton.get(); }
 
 private:
     // Marks the panel as answered and plays the click; false when it already was answered.

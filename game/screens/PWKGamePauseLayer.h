@@ -11,7 +11,7 @@
 // behind a confirmation panel, save and exit to the main menu, and the music switch.
 class PWKPlayLayer;
 
-class PWKGamePauseLayer : public engine::Layer, public PauseScreenRole, public PauseQuestionsRole {
+class PWKGamePauseLayer : public engine::Layer, public PauseScreenRole {
 public:
     PWKGamePauseLayer();
 
@@ -22,20 +22,20 @@ public:
     void windowResized(engine::Size previous) override;
     void setupConfirmLayer();
     void resumeGamePress(engine::MenuItemImage* sender);
-    void newGamePress(engine::MenuItemImage* sender) override;
+    void newGamePress(engine::MenuItemImage* sender);
     void saveExitGamePress(engine::MenuItemImage* sender);
     void musicPress(engine::MenuItemImage* sender);
     void newGameOKPress(engine::MenuItemImage* sender);
     void newGameCancelPress(engine::MenuItemImage* sender);
     // The question whether to deal `table`'s deal again, and its OK, which restarts the table
     // below as the lose panel's Restart does and counts the game left as a new game's OK does.
-    void restartPress(engine::RefPtr<PWKPlayLayer> table) override;
+    void restartPress(engine::RefPtr<PWKPlayLayer> table);
     void restartOKPress(engine::MenuItemImage* sender);
     void backKeyPressed() override;
 
     float getviewScale() const { return viewScale; }
     engine::MenuItemImage* getresumeButton() const { return resumeButton.get(); }
-    engine::MenuItemImage* getnewGameButton() const override { return newGameButton.get(); }
+    engine::MenuItemImage* getnewGameButton() const { return newGameButton.get(); }
     engine::MenuItemImage* getsaveExitButton() const { return saveExitButton.get(); }
     engine::MenuItemImage* getmusicButton() const { return musicButton.get(); }
     // The panel while it is shown, else nullptr.

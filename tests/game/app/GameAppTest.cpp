@@ -3,8 +3,10 @@
 #include "game/app/HostBridge.h"
 #include "game/app/PWKSplashLayer.h"
 #include "game/config/CurrentConfig.h"
+#include "game/play/PWKPlayLayer.h"
 #include "game/play/PlayScreenDialogs.h"
 #include "game/play/ScreenRoles.h"
+#include "game/screens/PWKGamePauseLayer.h"
 
 #include "engine/scene/Layer.h"
 
@@ -89,9 +91,26 @@ TEST_F(GameAppTest, InstalledDialogsTakeTheRolesThePlayScreenAsksFor) {
     PlayScreenDialogs& dialogs = *PlayScreenDialogs::current();
     engine::RefPtr<engine::Scene> pause = dialogs.pauseScene();
     ASSERT_FALSE(pause->children().empty());
-    EXPECT_NE(dynamic_cast<PauseQuestionsRole*>(pause->children().front().get()), nullptr);
     EXPECT_NE(dynamic_cast<PauseScreenRole*>(pause->children().front().get()), nullptr);
     EXPECT_NE(dynamic_cast<LosePanelRole*>(dialogs.losePanel().get()), nullptr);
+}
+
+// The play screen's keys ask the pause screen it pushed; a scene of another kind is left alone.
+TEST_F(GameAppTest, InstalledDialogsAskTheNewGameQuestionOnlyOfAPauseScreen) {
+    world.app();
+    PlayScreenDialogs& dialogs = *PlayScreenDialogs::current();
+    engine::RefPtr<engine::Scene> pause = dialogs.pauseScene();
+    auto* layer = dynamic_cast<PWKGamePauseLayer*>(pause->children().front().get());
+    ASSERT_NE(layer, nullptr);
+    dialogs.askForRestartOn(*pause, nullptr);
+    EXPECT_FALSE(layer->getisConfirmShown()) << "no table to deal again";
+    dialogs.askForNewGameOn(*pause);
+    EXPECT_TRUE(layer->getisConfirmShown());
+
+    engine::RefPtr<engine::Scene> other = sceneWith<FakePauseScreen>();
+    dialogs.askForNewGameOn(*other);
+    dialogs.askForNewGameOn(*engine::makeRef<engine::Scene>());
+    dialogs.rewindOnLosePanel(*other);
 }
 
 TEST_F(GameAppTest, LaunchShowsTheSplashForOneSecondThenTheMainMenuOnce) {
