@@ -11,6 +11,13 @@
 #include <string>
 #include <vector>
 
+// A field with its getter and setter, spelt as the game names them.
+// clang-format off
+#define PWK_CARD_FIELD(Type, name)                                                                 \
+    virtual Type get##name() const { return name; }                                                \
+    virtual void set##name(Type value) { name = value; }
+// clang-format on
+
 // One of the 52 cards: identity, face, sprite, position and target, its small animations and
 // its text form "suit_value_shown_index". Regions decide where it goes; the card glides there
 // one fixed step per frame.
@@ -64,10 +71,6 @@ public:
     static std::vector<std::string> componentByChar(const char* text, char separator);
 
     void loadContent() {}
-
-#define PWK_CARD_FIELD(Type, name)                                                                 \
-    virtual Type get##name() const { return name; }                                                \
-    virtual void set##name(Type value) { name = value; }
 
     PWK_CARD_FIELD(bool, isDirty)
     virtual bool getisShow() const { return isShow; }

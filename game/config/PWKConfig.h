@@ -5,13 +5,8 @@
 
 #include <string>
 
-// Every size, spacing, speed and animation time of the table, in design units (a 480 x 320
-// landscape screen) and seconds. Built once by the application; only isGameContinue changes
-// during a run.
-class PWKConfig : public engine::RefCounted {
-public:
-    PWKConfig();
-
+// A field with its getter and setter, spelt as the game names them.
+// clang-format off
 #define PWK_CONFIG_FIELD(Type, name)                                                               \
 public:                                                                                            \
     virtual Type get##name() const { return name; }                                                \
@@ -19,6 +14,14 @@ public:                                                                         
                                                                                                    \
 private:                                                                                           \
     Type name{};
+// clang-format on
+
+// Every size, spacing, speed and animation time of the table, in design units (a 480 x 320
+// landscape screen) and seconds. Built once by the application; only isGameContinue changes
+// during a run.
+class PWKConfig : public engine::RefCounted {
+public:
+    PWKConfig();
 
     PWK_CONFIG_FIELD(bool, isPlaySound)
     PWK_CONFIG_FIELD(std::string, displayOrientation)
