@@ -57,6 +57,8 @@ TEST_P(NodeGeometry, BoundingBoxAndConversions) {
     EXPECT_NEAR(back.y, c.parentPoint.y, 1e-3);
 }
 
+// One case a line, as a table.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Node, NodeGeometry,
     ::testing::Values(
@@ -78,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"flippedScale", {20, 10}, {0, 0}, false, {0, 0}, -1, 1, 0, {-20, 0, 20, 10},
                      {-5, 0}, {5, 0}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(NodeTransform, ChildPointsGoThroughEveryParent) {
     RefPtr<Node> parent = makeRef<Node>();
