@@ -62,8 +62,8 @@ Run runTableau(std::vector<std::string> args) {
 // so GNU time, small, starts tableau and reports its peak; -1 when it cannot.
 long peakKilobytes(std::vector<std::string> args) {
     const std::string report = "/tmp/tableau-bench-peak-" + std::to_string(::getpid());
-    args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", report,
-                               TABLEAU_BINARY_DIR "/tableau"});
+    args.insert(args.begin(),
+                {"/usr/bin/time", "-f", "%M", "-o", report, TABLEAU_BINARY_DIR "/tableau"});
     long peak = spawn(std::move(args)).ok ? 0 : -1;
     std::ifstream in(report);
     if (!(in >> peak)) {

@@ -13,13 +13,13 @@ void BM_EngineFrame300Nodes(benchmark::State& state) {
     HeadlessDriver driver({480, 320});
     RefPtr<Scene> scene = makeRef<Scene>();
     int ticks = 0;
-    scene->schedule("tick", [&ticks](float) { ++ticks; }, 1.0f / 60);
+    scene->schedule(
+        "tick", [&ticks](float) { ++ticks; }, 1.0f / 60);
     for (int i = 0; i < 300; ++i) {
         RefPtr<Node> node = makeRef<Node>();
         node->setPosition(static_cast<float>(i), 0);
-        node->runAction(repeatForever(
-            sequence({moveBy(0.5f, {10, 10}), scaleTo(0.5f, 1.5f), moveBy(0.5f, {-10, -10}),
-                      scaleTo(0.5f, 1.0f)})));
+        node->runAction(repeatForever(sequence({moveBy(0.5f, {10, 10}), scaleTo(0.5f, 1.5f),
+                                                moveBy(0.5f, {-10, -10}), scaleTo(0.5f, 1.0f)})));
         scene->addChild(node);
     }
     driver.director().runWithScene(scene);

@@ -154,7 +154,8 @@ void BM_PlayScreenFrames(benchmark::State& state) {
     std::vector<std::string> texts(16);
     for (const auto& c : *play->getpokerCardList()) {
         const bool kingOfHearts = c->getcardSuit() == SuitHeart && c->getcardValue() == 13;
-        const std::size_t region = kingOfHearts ? 0 : 12 + static_cast<std::size_t>(c->getcardSuit());
+        const std::size_t region =
+            kingOfHearts ? 0 : 12 + static_cast<std::size_t>(c->getcardSuit());
         c->setisShow(true);
         texts[region].push_back(' ');
         texts[region] += c->toString();

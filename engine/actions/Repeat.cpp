@@ -10,8 +10,8 @@ namespace {
 class Repeat : public FiniteTimeAction {
 public:
     Repeat(RefPtr<FiniteTimeAction> inner, unsigned times)
-        : FiniteTimeAction(inner->duration() * static_cast<float>(times)),
-          inner_(std::move(inner)), times_(times) {}
+        : FiniteTimeAction(inner->duration() * static_cast<float>(times)), inner_(std::move(inner)),
+          times_(times) {}
 
     void startWithTarget(Node* target) override {
         FiniteTimeAction::startWithTarget(target);

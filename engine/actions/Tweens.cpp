@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-float lerp(float from, float to, float t) { return t >= 1 ? to : from + (to - from) * t; }
+float lerp(float from, float to, float t) {
+    return t >= 1 ? to : from + (to - from) * t;
+}
 
 class MoveTo : public FiniteTimeAction {
 public:
@@ -99,6 +101,8 @@ RefPtr<FiniteTimeAction> rotateBy(float duration, float degrees) {
     return makeRef<RotateBy>(duration, degrees);
 }
 
-RefPtr<FiniteTimeAction> delayTime(float duration) { return makeRef<DelayTime>(duration); }
+RefPtr<FiniteTimeAction> delayTime(float duration) {
+    return makeRef<DelayTime>(duration);
+}
 
 } // namespace engine

@@ -16,7 +16,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kPageHeader = 27; // "OggS", version, flags, granule, serial, sequence, CRC, segments
+constexpr std::size_t kPageHeader =
+    27; // "OggS", version, flags, granule, serial, sequence, CRC, segments
 constexpr std::uint8_t kFirstPage = 0x02;
 constexpr std::uint8_t kLastPage = 0x04;
 

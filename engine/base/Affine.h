@@ -12,8 +12,8 @@ struct Affine {
 
     // First this, then `then`.
     Affine followedBy(const Affine& t) const {
-        return {a * t.a + b * t.c,         a * t.b + b * t.d,         c * t.a + d * t.c,
-                c * t.b + d * t.d,         tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
+        return {a * t.a + b * t.c, a * t.b + b * t.d,          c * t.a + d * t.c,
+                c * t.b + d * t.d, tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
     }
 
     Affine inverse() const {

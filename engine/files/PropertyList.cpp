@@ -93,8 +93,7 @@ std::optional<std::map<std::string, std::string>> parse(const std::string& xml,
 
 } // namespace
 
-std::map<std::string, std::string> parsePropertyList(const std::string& xml,
-                                                     std::string* trouble) {
+std::map<std::string, std::string> parsePropertyList(const std::string& xml, std::string* trouble) {
     std::string why;
     auto entries = parse(xml, why);
     if (trouble) {

@@ -13,8 +13,12 @@ Application::Application() {
     sharedApplication = this;
 }
 
-Application::~Application() { sharedApplication = nullptr; }
+Application::~Application() {
+    sharedApplication = nullptr;
+}
 
-Application* Application::shared() { return sharedApplication; }
+Application* Application::shared() {
+    return sharedApplication;
+}
 
 } // namespace engine

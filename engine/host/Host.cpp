@@ -6,8 +6,12 @@ namespace {
 Host* installedHost = nullptr;
 }
 
-Host* Host::current() { return installedHost; }
+Host* Host::current() {
+    return installedHost;
+}
 
-void Host::install(Host* host) { installedHost = host; }
+void Host::install(Host* host) {
+    installedHost = host;
+}
 
 } // namespace engine

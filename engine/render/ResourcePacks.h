@@ -12,7 +12,7 @@ namespace engine {
 // whatever pack is in use a picture has the same size in points.
 struct ResourcePack {
     float density;
-    const char* folder;  // beside the 1x files; empty for the 1x pack
+    const char* folder; // beside the 1x files; empty for the 1x pack
 };
 
 inline constexpr std::array<ResourcePack, 5> kResourcePacks{{

@@ -77,7 +77,7 @@ private:
     struct Source {
         std::string path;
         const ResourcePack* pack;
-        bool fellBack;  // the pack in use lacks it: this is the 1x file
+        bool fellBack; // the pack in use lacks it: this is the 1x file
     };
     Source locate(const std::string& key);
     RefPtr<Texture> load(const Source& source, const std::string& name);

@@ -22,7 +22,9 @@ Layer::Layer() {
     }
 }
 
-Layer::~Layer() { unregister(this); }
+Layer::~Layer() {
+    unregister(this);
+}
 
 void Layer::windowResized(Size previous) {
     fitToWindow(previous);

@@ -81,9 +81,13 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
 }
 
-void Node::removeChild(Node* child) { detachChild(child, true); }
+void Node::removeChild(Node* child) {
+    detachChild(child, true);
+}
 
-void Node::removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
+void Node::removeChildByTag(int tag) {
+    removeChild(getChildByTag(tag));
+}
 
 void Node::removeAllChildren() {
     if (!children_.empty()) {
@@ -153,20 +157,40 @@ void Node::changed() const {
     }
 }
 
-void Node::setPosition(Point p) { change(position_, p); }
-void Node::setAnchorPoint(Point anchor) { change(anchor_, anchor); }
-void Node::setIgnoresAnchorForPosition(bool ignore) { change(ignoreAnchor_, ignore); }
+void Node::setPosition(Point p) {
+    change(position_, p);
+}
+void Node::setAnchorPoint(Point anchor) {
+    change(anchor_, anchor);
+}
+void Node::setIgnoresAnchorForPosition(bool ignore) {
+    change(ignoreAnchor_, ignore);
+}
 void Node::setScale(float s) {
     change(scaleX_, s);
     change(scaleY_, s);
 }
-void Node::setScaleX(float s) { change(scaleX_, s); }
-void Node::setScaleY(float s) { change(scaleY_, s); }
-void Node::setRotation(float degrees) { change(rotation_, degrees); }
-void Node::setContentSize(Size size) { change(contentSize_, size); }
-void Node::setVisible(bool visible) { change(visible_, visible); }
-void Node::setOpacity(std::uint8_t opacity) { change(opacity_, opacity); }
-void Node::setColour(Colour3 colour) { change(colour_, colour); }
+void Node::setScaleX(float s) {
+    change(scaleX_, s);
+}
+void Node::setScaleY(float s) {
+    change(scaleY_, s);
+}
+void Node::setRotation(float degrees) {
+    change(rotation_, degrees);
+}
+void Node::setContentSize(Size size) {
+    change(contentSize_, size);
+}
+void Node::setVisible(bool visible) {
+    change(visible_, visible);
+}
+void Node::setOpacity(std::uint8_t opacity) {
+    change(opacity_, opacity);
+}
+void Node::setColour(Colour3 colour) {
+    change(colour_, colour);
+}
 
 // --- Geometry ---------------------------------------------------------------------------------
 
@@ -204,7 +228,9 @@ Point Node::convertToNodeSpace(Point world) const {
     return nodeToWorldTransform().inverse().apply(world);
 }
 
-Point Node::convertToWorldSpace(Point local) const { return nodeToWorldTransform().apply(local); }
+Point Node::convertToWorldSpace(Point local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 // --- Running ----------------------------------------------------------------------------------
 
@@ -309,9 +335,13 @@ void Node::stopAllActions() {
     }
 }
 
-Action* Node::getActionByTag(int tag) const { return tasks_ ? tasks_->actionByTag(tag) : nullptr; }
+Action* Node::getActionByTag(int tag) const {
+    return tasks_ ? tasks_->actionByTag(tag) : nullptr;
+}
 
-std::size_t Node::numberOfRunningActions() const { return tasks_ ? tasks_->actionCount() : 0; }
+std::size_t Node::numberOfRunningActions() const {
+    return tasks_ ? tasks_->actionCount() : 0;
+}
 
 void Node::schedule(const std::string& key, Timer timer, float interval) {
     if (!timer) {
@@ -333,7 +363,9 @@ void Node::unscheduleAll() {
     }
 }
 
-bool Node::isScheduled(const std::string& key) const { return tasks_ && tasks_->isScheduled(key); }
+bool Node::isScheduled(const std::string& key) const {
+    return tasks_ && tasks_->isScheduled(key);
+}
 
 // --- Drawing ----------------------------------------------------------------------------------
 

@@ -16,7 +16,9 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::attach(Node* node) { nodes_.push_back(node); }
+void Scheduler::attach(Node* node) {
+    nodes_.push_back(node);
+}
 
 void Scheduler::detach(Node* node) {
     auto it = std::find(nodes_.begin(), nodes_.end(), node);
@@ -31,8 +33,8 @@ void Scheduler::detach(Node* node) {
 }
 
 std::size_t Scheduler::attachedNodeCount() const {
-    return static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(),
-                                                   [](const Node* n) { return n != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(nodes_.begin(), nodes_.end(), [](const Node* n) { return n != nullptr; }));
 }
 
 void Scheduler::update(double dt) {

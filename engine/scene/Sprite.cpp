@@ -17,7 +17,9 @@ bool fits(const Rect& rect, const Texture* texture) {
 }
 } // namespace
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 Sprite::Sprite(RefPtr<Texture> texture) : Sprite() {
     Rect whole = wholeOf(texture.get());

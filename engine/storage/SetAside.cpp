@@ -67,8 +67,8 @@ bool removeEmptyStoreFile(const std::filesystem::path& file) {
 void removeEmptyLog(const std::filesystem::path& file) {
     std::error_code error;
     const auto log = withSuffix(file, "-wal");
-    if (std::filesystem::is_regular_file(log, error) && std::filesystem::file_size(log, error) == 0 &&
-        !error) {
+    if (std::filesystem::is_regular_file(log, error) &&
+        std::filesystem::file_size(log, error) == 0 && !error) {
         std::filesystem::remove(log, error);
         std::filesystem::remove(withSuffix(file, "-shm"), error);
     }

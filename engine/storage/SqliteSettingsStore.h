@@ -57,11 +57,11 @@ private:
     std::filesystem::path path_;
     StoredValues values_;
     std::unique_ptr<SettingsFile> file_;
-    bool unsaved_ = false; // some value is in memory only
+    bool unsaved_ = false;              // some value is in memory only
     std::set<std::string> unsavedKeys_; // the keys set while unsaved_
-    int replaced_ = 0;     // files set aside in this run
-    int batchDepth_ = 0;   // open batches
-    std::set<std::string> batched_; // keys set in the open batch, not written yet
+    int replaced_ = 0;                  // files set aside in this run
+    int batchDepth_ = 0;                // open batches
+    std::set<std::string> batched_;     // keys set in the open batch, not written yet
 };
 
 } // namespace engine

@@ -66,8 +66,8 @@ Line splitLine(std::string_view s) {
 
 // An integer value of the line, within limits; nothing when missing or not a number.
 std::optional<int> numberOf(const Line& line, std::string_view key,
-                          int min = std::numeric_limits<int>::min(),
-                          int max = std::numeric_limits<int>::max()) {
+                            int min = std::numeric_limits<int>::min(),
+                            int max = std::numeric_limits<int>::max()) {
     auto found = line.values.find(key);
     if (found == line.values.end()) {
         return std::nullopt;

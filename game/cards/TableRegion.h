@@ -4,8 +4,7 @@ class PWKMovingCardGroup;
 
 // What the table's columns, cells and foundations add alike to the region they are: the
 // frame update of that region, and the moving group that the play screen hands each of them.
-template <class Region>
-class TableRegion : public Region {
+template <class Region> class TableRegion : public Region {
 public:
     using Region::Region;
 

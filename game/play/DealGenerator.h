@@ -12,7 +12,7 @@
 // king). Position i of the deal order lands in column i % 8 as its (i / 8)-th card from the top,
 // so columns 0 to 3 get seven cards and columns 4 to 7 six.
 class DealGenerator {
-  public:
+public:
     static constexpr int deckSize = table::deckSize;
     static constexpr int columnCount = table::columnCount;
 
@@ -25,6 +25,6 @@ class DealGenerator {
     // The same deal as two lists of decimal text: element 0 the suits, element 1 the values.
     std::vector<std::vector<std::string>> washPokerWithPlayNumber(int playNumber);
 
-  private:
+private:
     std::uint32_t state_ = 0;
 };

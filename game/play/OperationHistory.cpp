@@ -8,7 +8,8 @@ bool OperationHistory::addOperation(CardOperation* operation) {
     }
     isLocked = true;
     if (operation->getregion() == RegionAll) {
-        std::erase_if(historyList, [](const auto& entry) { return entry->getregion() != RegionAll; });
+        std::erase_if(historyList,
+                      [](const auto& entry) { return entry->getregion() != RegionAll; });
     }
     historyList.emplace_back(operation);
     isLocked = false;

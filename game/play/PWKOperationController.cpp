@@ -22,9 +22,9 @@ bool PWKOperationController::addOperation(CardOperation* operation) {
 }
 
 int PWKOperationController::snapshotCount() const {
-    return static_cast<int>(std::count_if(historyList.begin(), historyList.end(), [](const auto& entry) {
-        return entry->getregion() == RegionAll;
-    }));
+    return static_cast<int>(
+        std::count_if(historyList.begin(), historyList.end(),
+                      [](const auto& entry) { return entry->getregion() == RegionAll; }));
 }
 
 engine::RefPtr<CardOperation> PWKOperationController::rollBack(bool keep) {
@@ -61,9 +61,10 @@ void PWKOperationController::load(const std::string* text) {
         if (parts.size() != 3) {
             continue;
         }
-        auto operation = engine::makeRef<CardOperation>(readDecimalPrefix(parts[0]).value_or(RegionNone),
-                                                        readDecimalPrefix(parts[1]).value_or(OperationNone),
-                                                        engine::makeRef<TextTag>(parts[2]));
+        auto operation =
+            engine::makeRef<CardOperation>(readDecimalPrefix(parts[0]).value_or(RegionNone),
+                                           readDecimalPrefix(parts[1]).value_or(OperationNone),
+                                           engine::makeRef<TextTag>(parts[2]));
         operation->settagType(3);
         addOperation(operation.get());
     }

@@ -140,8 +140,8 @@ void PWKPlayLayer::gameLose() {
 
 // Nothing of the table is live under the panel.
 void PWKPlayLayer::showLosePanel() {
-    for (engine::MenuItemImage* button : {showButtonItem.get(), pauseButton.get(), undoButton.get(),
-                                          hintButton.get()}) {
+    for (engine::MenuItemImage* button :
+         {showButtonItem.get(), pauseButton.get(), undoButton.get(), hintButton.get()}) {
         button->setEnabled(false);
     }
     GameContext::current()->showOrCloseAdMob(false, {25, 0});

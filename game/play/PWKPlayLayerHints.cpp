@@ -24,7 +24,8 @@ CardList listOf(PokerCard* card) {
 } // namespace
 
 // The foundations that take the card, or else the first empty one for an ace (NULL_STACK).
-std::vector<DrawableRegion*> PWKPlayLayer::foundationTargets(PokerCard* card, NULL_Type& type) const {
+std::vector<DrawableRegion*> PWKPlayLayer::foundationTargets(PokerCard* card,
+                                                             NULL_Type& type) const {
     std::vector<DrawableRegion*> targets;
     type = NULL_NONE;
     for (const auto& foundation : stackRegionList) {

@@ -117,8 +117,9 @@ bool PWKPlayLayer::placeOnFoundation(PWKStackRegion* foundation, CardList* cards
         return false;
     }
     PokerCard* card = cards->first();
-    bool fits = foundation->getcardList()->empty() ? card->getcardValue() == 1
-                                                  : linkCard(foundation->getcardList()->last(), card);
+    bool fits = foundation->getcardList()->empty()
+                    ? card->getcardValue() == 1
+                    : linkCard(foundation->getcardList()->last(), card);
     if (!fits) {
         return false;
     }

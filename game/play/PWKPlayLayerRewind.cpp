@@ -57,7 +57,8 @@ bool PWKPlayLayer::rewindPress() {
         engine::Log::info("play screen: a rewind is already searching");
         return false;
     }
-    if (isLeaving || GameContext::current()->getisGameOver() || operationController->getisDealing() ||
+    if (isLeaving || GameContext::current()->getisGameOver() ||
+        operationController->getisDealing() ||
         dealIndex < static_cast<int>(pokerCardList->count()) || isCardMoving()) {
         engine::Log::info("play screen: no rewind while the table is dealt, over or moving");
         playTableSound(&PWKSound::playSoundRefuse);

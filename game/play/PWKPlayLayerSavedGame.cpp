@@ -21,7 +21,6 @@ constexpr std::size_t movesPart = regionParts;
 constexpr std::size_t timePart = regionParts + 1;
 constexpr std::size_t snapshotParts = regionParts + 2;
 
-
 } // namespace
 
 std::string PWKPlayLayer::getRestoreStringLayout() const {
@@ -51,8 +50,8 @@ void PWKPlayLayer::setRestorePoint() {
         card->setisDark(false);
     }
     operationController->setisSnapshotting(true);
-    auto snapshot =
-        engine::makeRef<CardOperation>(RegionAll, OperationNone, engine::makeRef<TextTag>(getRestoreString()));
+    auto snapshot = engine::makeRef<CardOperation>(RegionAll, OperationNone,
+                                                   engine::makeRef<TextTag>(getRestoreString()));
     snapshot->settagType(3);
     operationController->addOperation(snapshot.get());
     operationController->setisSnapshotting(false);
@@ -64,8 +63,8 @@ std::string PWKPlayLayer::getCurrentStateString() {
 
 // Nothing to continue while the deal is under way or before it is recorded.
 void PWKPlayLayer::saveCurrentGame() {
-    bool playable = !operationController->getisDealing() &&
-                    operationController->gethistoryList().size() > 1;
+    bool playable =
+        !operationController->getisDealing() && operationController->gethistoryList().size() > 1;
     PWKResourceManager::defaultResourceManager()->saveLastGame(
         playable ? getCurrentStateString() : std::string(storeKeys::noSavedGame),
         playable && isGameCounted);
@@ -136,7 +135,8 @@ bool PWKPlayLayer::restoreLastPoint() {
             restoreTable(parts, isUndoRequested);
             return true;
         }
-        engine::Log::warning("refused a table snapshot that is not a whole deal: ", text->substr(0, 120));
+        engine::Log::warning("refused a table snapshot that is not a whole deal: ",
+                             text->substr(0, 120));
     }
     isContinueGame = false;
     return false;

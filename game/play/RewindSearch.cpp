@@ -15,8 +15,8 @@ public:
         : search(search), limits(limits), start(Clock::now()) {}
 
     WinSearch::Answer ask(const std::string& position, int& searches) const {
-        double left = limits.secondsInAll -
-                      std::chrono::duration<double>(Clock::now() - start).count();
+        double left =
+            limits.secondsInAll - std::chrono::duration<double>(Clock::now() - start).count();
         if (left <= 0) {
             return WinSearch::Answer::Unknown;
         }

@@ -49,9 +49,8 @@ public:
     std::optional<Result> poll();
 
     // The search itself, on the calling thread; `cancelled` is read between positions.
-    static Result latestWinnable(const std::vector<std::string>& positions,
-                                 const WinSearch& search, Limits limits,
-                                 const std::atomic<bool>& cancelled);
+    static Result latestWinnable(const std::vector<std::string>& positions, const WinSearch& search,
+                                 Limits limits, const std::atomic<bool>& cancelled);
 
 private:
     struct Shared {

@@ -34,9 +34,8 @@ std::string easyListTrouble(std::string_view text) {
     int entry = 1;
     for (std::size_t start = 0;; ++entry) {
         std::size_t comma = text.find(',', start);
-        std::string_view piece = text.substr(start, comma == std::string_view::npos
-                                                        ? std::string_view::npos
-                                                        : comma - start);
+        std::string_view piece = text.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         while (!piece.empty() && isSpace(piece.front())) {
             piece.remove_prefix(1);
         }

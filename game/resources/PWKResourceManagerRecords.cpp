@@ -198,8 +198,9 @@ std::optional<std::string> PWKResourceManager::loadLastGame() {
         // Asked for by several screens: said once for each text refused.
         static std::size_t reported = 0;
         if (std::exchange(reported, text.size()) != text.size()) {
-            engine::Log::warning("saved game refused: its ", text.size(), " bytes are more than the ",
-                                 storeKeys::maxGameDataBytes, " a saved game may hold");
+            engine::Log::warning("saved game refused: its ", text.size(),
+                                 " bytes are more than the ", storeKeys::maxGameDataBytes,
+                                 " a saved game may hold");
         }
         return std::nullopt;
     }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* musicFiles[] = {"background.ogg", "win.ogg"};
 constexpr const char* effectFiles[] = {
-    "collect.ogg", "lost.ogg",   "button_click.ogg", "deal_one.ogg", "hint.ogg",    "move.ogg",
+    "collect.ogg", "lost.ogg",   "button_click.ogg", "deal_one.ogg", "hint.ogg",     "move.ogg",
     "put.ogg",     "select.ogg", "undo.ogg",         "clock_15.ogg", "clock_60.ogg", "refuse.ogg"};
 
 std::string fullPath(const char* name) {

@@ -6,7 +6,8 @@
 #include "engine/render/TextureCache.h"
 
 std::string pictureFile(const std::string& logicalName) {
-    const std::string* file = PWKResourceManager::defaultResourceManager()->getImageName(logicalName);
+    const std::string* file =
+        PWKResourceManager::defaultResourceManager()->getImageName(logicalName);
     return file ? engine::FileUtils::fullPathForName(*file) : std::string();
 }
 

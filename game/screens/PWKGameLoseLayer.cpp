@@ -42,7 +42,8 @@ void PWKGameLoseLayer::initViewWithImage() {
     engine::Size size = engine::Director::current()->winSize();
     auto background = pictureSprite("restart_bg_desk_normal");
     // A panel over the table: it shrinks with the centred design, with no felt around it.
-    viewScale = screenScale(*background, "lose panel") * static_cast<float>(centredDesignNarrowing());
+    viewScale =
+        screenScale(*background, "lose panel") * static_cast<float>(centredDesignNarrowing());
     background->setScale(viewScale);
     background->setPosition(size.width / 2, size.height / 2);
     addChild(background);

@@ -63,9 +63,8 @@ void PWKGamePauseLayer::placeButtons() {
     float resumeHeight = resumeButton->contentSize().height;
     float newGameHeight = newGameButton->contentSize().height;
     float saveExitHeight = saveExitButton->contentSize().height;
-    float resumeY =
-        size.height / 2 + L(50) + newGameHeight * s / 2 + resumeHeight * s / 2 -
-        resumeHeight * static_cast<float>(centredDesignNarrowing()) / 2;
+    float resumeY = size.height / 2 + L(50) + newGameHeight * s / 2 + resumeHeight * s / 2 -
+                    resumeHeight * static_cast<float>(centredDesignNarrowing()) / 2;
     float newGameY = resumeY - resumeHeight * s / 2 - L(7) - newGameHeight * s / 2;
     float saveExitY = newGameY - newGameHeight * s / 2 - L(7) - saveExitHeight * s / 2;
     resumeButton->setPosition(size.width / 2, resumeY);
@@ -83,8 +82,8 @@ void PWKGamePauseLayer::setupConfirmLayer() {
     setupConfirmLayer("newgame_bg_desk_normal", &PWKGamePauseLayer::newGameOKPress);
 }
 
-void PWKGamePauseLayer::setupConfirmLayer(const char* panelPicture,
-                                          void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*)) {
+void PWKGamePauseLayer::setupConfirmLayer(
+    const char* panelPicture, void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*)) {
     engine::Size size = window();
     float s = viewScale;
     confirmLayer = engine::makeRef<engine::Layer>();
@@ -92,8 +91,9 @@ void PWKGamePauseLayer::setupConfirmLayer(const char* panelPicture,
     panel->setScale(s);
     panel->setPosition(size.width / 2, size.height / 2);
     confirmLayer->addChild(panel, 1);
-    okButton = pictureButton("newgame_btn_ok_normal", "newgame_btn_ok_selected",
-                             [this, okPress](engine::MenuItemImage& sender) { (this->*okPress)(&sender); });
+    okButton = pictureButton(
+        "newgame_btn_ok_normal", "newgame_btn_ok_selected",
+        [this, okPress](engine::MenuItemImage& sender) { (this->*okPress)(&sender); });
     cancelButton =
         pictureButton("newgame_btn_cancel_normal", "newgame_btn_cancel_selected",
                       [this](engine::MenuItemImage& sender) { newGameCancelPress(&sender); });

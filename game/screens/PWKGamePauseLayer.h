@@ -46,8 +46,10 @@ public:
 
 private:
     void placeButtons();
-    void setupConfirmLayer(const char* panelPicture, void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
-    void askQuestion(const char* panelPicture, void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
+    void setupConfirmLayer(const char* panelPicture,
+                           void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
+    void askQuestion(const char* panelPicture,
+                     void (PWKGamePauseLayer::*okPress)(engine::MenuItemImage*));
     void setButtonsEnabled(bool enabled);
     void closeConfirmLayer();
     // Takes the first request to leave; false for any after it.

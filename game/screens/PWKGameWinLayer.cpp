@@ -51,7 +51,8 @@ bool PWKGameWinLayer::isNewRecord(int moves, std::int64_t timeMs, int leastMoves
 
 void PWKGameWinLayer::initViewWithImage() {
     engine::Size size = window();
-    viewScale = addCentredBackground(*this, pictureSprite("gameover_bg_youwin_normal"), "win screen");
+    viewScale =
+        addCentredBackground(*this, pictureSprite("gameover_bg_youwin_normal"), "win screen");
     addResult(size.width / 2, size.height / 2);
     addLabels();
     // The deal that the new-game button draws depends on how long the game took.

@@ -119,14 +119,13 @@ void PWKHelpLayer::addMenuButton(bool firstShowing) {
     float s = viewScale;
     auto handler = [this](engine::MenuItemImage& sender) { menuPress(&sender); };
     if (firstShowing) {
-        menuButton =
-            pictureButton("help_btn_skip_normal", "help_btn_skip_selected", handler);
+        menuButton = pictureButton("help_btn_skip_normal", "help_btn_skip_selected", handler);
         engine::Size own = menuButton->contentSize();
         menuButton->setPosition(X(462) - own.width * s / 2, Y(14) + own.height * s / 2);
         records()->setisShowHelp(true);
     } else {
-        menuButton = pictureButton("selectedgame_btn_back_normal",
-                                             "selectedgame_btn_back_selected", handler);
+        menuButton = pictureButton("selectedgame_btn_back_normal", "selectedgame_btn_back_selected",
+                                   handler);
         engine::Size own = menuButton->contentSize();
         menuButton->setPosition(X(18) + own.width * s / 2, Y(14) + own.height * s / 2);
     }

@@ -276,12 +276,11 @@ void PWKMainLayer::setupResetLayer() {
     panel->setScale(s);
     panel->setPosition(size.width / 2, size.height / 2);
     resetLayer->addChild(panel);
-    resetOKButton =
-        pictureButton("reset_btn_ok_normal", "reset_btn_ok_selected",
-                                [this](engine::MenuItemImage& sender) { resetOKPress(&sender); });
-    resetCancelButton = pictureButton(
-        "reset_btn_cancel_normal", "reset_btn_cancel_selected",
-        [this](engine::MenuItemImage& sender) { resetCancelPress(&sender); });
+    resetOKButton = pictureButton("reset_btn_ok_normal", "reset_btn_ok_selected",
+                                  [this](engine::MenuItemImage& sender) { resetOKPress(&sender); });
+    resetCancelButton =
+        pictureButton("reset_btn_cancel_normal", "reset_btn_cancel_selected",
+                      [this](engine::MenuItemImage& sender) { resetCancelPress(&sender); });
     resetOKButton->setScale(s);
     resetOKButton->setPosition(size.width / 2 - L(30) - resetOKButton->contentSize().width * s / 2,
                                Y(110));

@@ -94,15 +94,13 @@ void PWKSettingLayer::addDecoration() {
 
 void PWKSettingLayer::addButtons() {
     float s = viewScale;
-    musicButton =
-        pictureButton("setting_btn_music_normal", "setting_btn_music_selected",
+    musicButton = pictureButton("setting_btn_music_normal", "setting_btn_music_selected",
                                 [this](engine::MenuItemImage& sender) { musicPress(&sender); });
     musicButton->setScale(s);
     musicButton->setPosition(X(350), stretchedY(170));
     musicButton->setSelectedLook(!GameContext::current()->getisMusicOn());
-    backButton =
-        pictureButton("setting_btn_back_normal", "setting_btn_back_selected",
-                                [this](engine::MenuItemImage& sender) { backPress(&sender); });
+    backButton = pictureButton("setting_btn_back_normal", "setting_btn_back_selected",
+                               [this](engine::MenuItemImage& sender) { backPress(&sender); });
     backButton->setScale(s);
     engine::Size back = scaledSize(*backButton);
     backButton->setPosition(X(5) + back.width / 2, X(5) + back.height / 2);
@@ -191,8 +189,8 @@ void PWKSettingLayer::backKeyPressed() {
 void PWKSettingLayer::windowResized(engine::Size previous) {
     fitToWindow(previous);
     // A spin still under way would have ended at the other sector of the same colour.
-    float turn = disc->numberOfRunningActions() > 0 ? static_cast<float>(angle + 180)
-                                                    : disc->rotation();
+    float turn =
+        disc->numberOfRunningActions() > 0 ? static_cast<float>(angle + 180) : disc->rotation();
     removeAllChildren();
     initViewWithImage();
     disc->setRotation(turn);

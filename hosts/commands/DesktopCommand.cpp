@@ -25,6 +25,5 @@ int runDesktop(const std::vector<std::string>& args) {
         }
         openDealAfterSplash(*deal);
     }
-    return hosts::runDesktopProgram(
-        hostArgs, {makeGameWithWinSearch, hostClassPath()}, std::cerr);
+    return hosts::runDesktopProgram(hostArgs, {makeGameWithWinSearch, hostClassPath()}, std::cerr);
 }

@@ -123,7 +123,8 @@ std::string runWindow(hosts::ScriptSession& session, const Arguments& arguments)
 
 bool isRewinding(engine::Director& director) {
     engine::Scene* scene = director.runningScene();
-    for (const auto& child : scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
+    for (const auto& child :
+         scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
         auto* play = dynamic_cast<PWKPlayLayer*>(child.get());
         if (play && play->getisRewinding()) {
             return true;

@@ -74,10 +74,10 @@ std::string fixed(double value, int decimals) {
 
 std::string summaryLine(const DealRange& range, const Totals& totals, double seconds,
                         std::int64_t done) {
-    std::string line = done == range.count()
-                           ? std::to_string(range.count()) + " deals: "
-                           : std::to_string(done) + " of " + std::to_string(range.count()) +
-                                 " deals (stopped): ";
+    std::string line =
+        done == range.count()
+            ? std::to_string(range.count()) + " deals: "
+            : std::to_string(done) + " of " + std::to_string(range.count()) + " deals (stopped): ";
     line += std::to_string(totals.counts[0]) + " solved, " + std::to_string(totals.counts[1]) +
             " unsolvable, " + std::to_string(totals.counts[2]) + " unknown in " +
             fixed(seconds, 1) + " s";

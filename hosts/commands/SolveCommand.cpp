@@ -155,8 +155,8 @@ int solveRange(const SolveArgs& args, const solver::Limits& limits) {
     static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
     options.stop = &rangeStopped;
     catchStopSignals();
-    const bool whole =
-        RangeSolver(options).run(std::cout, progress ? &*progress : nullptr, ::isatty(STDOUT_FILENO));
+    const bool whole = RangeSolver(options).run(std::cout, progress ? &*progress : nullptr,
+                                                ::isatty(STDOUT_FILENO));
     if (!whole) {
         const int signal = stoppingSignal;
         std::cerr << "tableau solve: stopped by " << (signal == SIGTERM ? "SIGTERM" : "SIGINT")

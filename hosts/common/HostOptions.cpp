@@ -13,7 +13,8 @@ constexpr int kMaxWindowSide = 8192;
 std::optional<int> parseSide(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxWindowSide) {
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 ||
+        value > kMaxWindowSide) {
         return std::nullopt;
     }
     return value;

@@ -39,7 +39,8 @@ std::optional<WindowPlacement> readWindowPlacement(const std::filesystem::path& 
     if (!std::filesystem::exists(file, error)) {
         return std::nullopt;
     }
-    std::optional<std::string> text = engine::FileUtils::readFile(file.string(), kMaxPlacementBytes);
+    std::optional<std::string> text =
+        engine::FileUtils::readFile(file.string(), kMaxPlacementBytes);
     std::string line = text ? text->substr(0, text->find('\n')) : std::string();
     std::istringstream fields(line);
     WindowPlacement placement;

@@ -28,7 +28,7 @@ void addSettings(const DumpSubject& subject) {
         keys.push_back({std::string(info.key), info.kind});
     }
     subject.dump.add("settings",
-                       [subject, keys] { return hosts::settingsDump(subject.store, keys); });
+                     [subject, keys] { return hosts::settingsDump(subject.store, keys); });
     // The keys of `settings` (or any other the store holds) whose values are in memory only:
     // empty while every value is durably in the store's file.
     subject.dump.add("settingsNotDurable", [subject] {
@@ -39,9 +39,9 @@ void addSettings(const DumpSubject& subject) {
 
 void addScreenFields(const DumpSubject& subject) {
     subject.dump.add("labels",
-                       [subject] { return hosts::labelTexts(subject.director.runningScene()); });
+                     [subject] { return hosts::labelTexts(subject.director.runningScene()); });
     subject.dump.add("texts",
-                       [subject] { return hosts::textObjects(subject.director.runningScene()); });
+                     [subject] { return hosts::textObjects(subject.director.runningScene()); });
     auto names = std::make_shared<PictureNames>();
     subject.dump.add("buttons", [subject, names] {
         return hosts::buttonObjects(

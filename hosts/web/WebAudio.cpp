@@ -11,9 +11,8 @@ namespace hosts {
 
 namespace {
 
-EM_JS(void, playerCall, (const char* method, const char* path, double value), {
-    Module.tableauAudio[UTF8ToString(method)](UTF8ToString(path), value);
-});
+EM_JS(void, playerCall, (const char* method, const char* path, double value),
+      { Module.tableauAudio[UTF8ToString(method)](UTF8ToString(path), value); });
 
 EM_JS(int, playerMusicPlaying, (), { return Module.tableauAudio.isMusicPlaying() ? 1 : 0; });
 
@@ -23,27 +22,39 @@ void call(const char* method, const std::string& path = {}, double value = 0.0) 
 
 } // namespace
 
-void WebAudio::preloadMusic(const std::string& path) { call("preloadMusic", path); }
+void WebAudio::preloadMusic(const std::string& path) {
+    call("preloadMusic", path);
+}
 
 void WebAudio::playMusic(const std::string& path, bool loop) {
     started(path);
     call("playMusic", path, loop ? 1.0 : 0.0);
 }
 
-void WebAudio::pauseMusic() { call("pauseMusic"); }
+void WebAudio::pauseMusic() {
+    call("pauseMusic");
+}
 
-void WebAudio::resumeMusic() { call("resumeMusic"); }
+void WebAudio::resumeMusic() {
+    call("resumeMusic");
+}
 
-void WebAudio::stopMusic(bool releaseData) { call("stopMusic", {}, releaseData ? 1.0 : 0.0); }
+void WebAudio::stopMusic(bool releaseData) {
+    call("stopMusic", {}, releaseData ? 1.0 : 0.0);
+}
 
-bool WebAudio::isMusicPlaying() const { return playerMusicPlaying() != 0; }
+bool WebAudio::isMusicPlaying() const {
+    return playerMusicPlaying() != 0;
+}
 
 void WebAudio::setMusicVolume(float volume) {
     musicVolume_ = engine::clampVolume(volume);
     call("setMusicVolume", {}, musicVolume_);
 }
 
-void WebAudio::preloadEffect(const std::string& path) { call("preloadEffect", path); }
+void WebAudio::preloadEffect(const std::string& path) {
+    call("preloadEffect", path);
+}
 
 void WebAudio::playEffect(const std::string& path) {
     started(path);
@@ -55,7 +66,9 @@ void WebAudio::setEffectsVolume(float volume) {
     call("setEffectsVolume", {}, effectsVolume_);
 }
 
-std::vector<std::string> WebAudio::takeStartedSounds() { return std::exchange(started_, {}); }
+std::vector<std::string> WebAudio::takeStartedSounds() {
+    return std::exchange(started_, {});
+}
 
 // A page whose dump is never asked for keeps only the newest sounds.
 void WebAudio::started(const std::string& path) {

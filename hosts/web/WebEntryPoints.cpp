@@ -111,8 +111,8 @@ EMSCRIPTEN_KEEPALIVE int tableau_start(const char* canvas, int width, int height
         return 0;
     }
     hosts::PhoneSession::Setup setup{"/resources", "/data", &p.host, &p.audio};
-    p.session = std::make_unique<hosts::PhoneSession>(
-        setup, [] { return std::make_unique<GameApp>(); });
+    p.session =
+        std::make_unique<hosts::PhoneSession>(setup, [] { return std::make_unique<GameApp>(); });
     p.session->surfaceCreated(width, height);
     return 1;
 }

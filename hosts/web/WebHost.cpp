@@ -6,9 +6,8 @@ namespace hosts {
 
 namespace {
 
-EM_JS(void, raiseHostEvent, (const char* method), {
-    window.dispatchEvent(new CustomEvent("tableau-host", {detail : UTF8ToString(method)}));
-});
+EM_JS(void, raiseHostEvent, (const char* method),
+      { window.dispatchEvent(new CustomEvent("tableau-host", {detail : UTF8ToString(method)})); });
 
 } // namespace
 

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(image->width > 0 && image->width <= engine::kMaxImageSide);
         FUZZ_CHECK(image->height > 0 && image->height <= engine::kMaxImageSide);
         FUZZ_CHECK(std::int64_t{image->width} * image->height <= engine::kMaxImagePixels);
-        FUZZ_CHECK(image->rgba.size() == static_cast<std::size_t>(image->width) * image->height * 4);
+        FUZZ_CHECK(image->rgba.size() ==
+                   static_cast<std::size_t>(image->width) * image->height * 4);
     }
     return 0;
 }

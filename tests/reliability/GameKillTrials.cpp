@@ -41,9 +41,9 @@ struct Scenario {
 // What a start finds in the store; compared by (won, counted, deal, moves) in that order.
 struct Progress {
     int won = 0;
-    int ledger = 0;  // games played, and a saved game not yet counted that will be
-    int dealAt = 0;  // which of the scenario's deals is current
-    int moves = -1;  // the saved game's move counter; -1 with none
+    int ledger = 0; // games played, and a saved game not yet counted that will be
+    int dealAt = 0; // which of the scenario's deals is current
+    int moves = -1; // the saved game's move counter; -1 with none
     auto key() const { return std::tie(won, ledger, dealAt, moves); }
     std::string text() const {
         std::ostringstream out;
@@ -113,10 +113,12 @@ std::vector<Scenario> scenarios(const Setup& setup) {
                               "wait 1.1\n";
     return {
         {"won", start + "play 5\nwait 3\n" + typedMoves(setup, 5, 1000, 15) + "wait 4\n", {5}},
-        {"given up", start + "play 5\nwait 3\n" + typedMoves(setup, 5, 8, 8) + "play 7\nwait 3\n" + kSave,
+        {"given up",
+         start + "play 5\nwait 3\n" + typedMoves(setup, 5, 8, 8) + "play 7\nwait 3\n" + kSave,
          {5, 7}},
-        {"lost", start + "setting int game_current_play_num 5\n" + lostTableFixture(setup) +
-                     "continue\nwait 2\n",
+        {"lost",
+         start + "setting int game_current_play_num 5\n" + lostTableFixture(setup) +
+             "continue\nwait 2\n",
          {5}},
     };
 }
@@ -144,7 +146,8 @@ Progress progressIn(const fs::path& data, const Scenario& scenario) {
     progress.ledger = store->getInt("game_scores_play_count", 0) + (pending ? 1 : 0);
     const int deal = store->getInt("game_current_play_num", 0);
     const auto at = std::find(scenario.deals.begin(), scenario.deals.end(), deal);
-    progress.dealAt = at == scenario.deals.end() ? 0 : static_cast<int>(at - scenario.deals.begin());
+    progress.dealAt =
+        at == scenario.deals.end() ? 0 : static_cast<int>(at - scenario.deals.begin());
     return progress;
 }
 
@@ -209,12 +212,12 @@ int trialsOf(const Setup& setup, const Scenario& scenario, int& points) {
             std::cout << scenario.name << ": kill at write " << kills[i] << " left " << p.text()
                       << ", a game counted twice (the whole run: " << whole.text() << ")\n";
         }
-        best = std::max(best, p, [](const Progress& a, const Progress& b) { return a.key() < b.key(); });
+        best = std::max(best, p,
+                        [](const Progress& a, const Progress& b) { return a.key() < b.key(); });
     }
     points += static_cast<int>(kills.size());
-    std::cout << scenario.name << ": " << writes << " writes, " << kills.size()
-              << " kill points, " << faults << " losses or double counts; the whole run: "
-              << whole.text() << "\n";
+    std::cout << scenario.name << ": " << writes << " writes, " << kills.size() << " kill points, "
+              << faults << " losses or double counts; the whole run: " << whole.text() << "\n";
     return faults;
 }
 
@@ -252,8 +255,8 @@ int pairsOnOneFolder(const Setup& setup, const Scenario& won) {
                 std::cout << "pair " << pair << ": a game failed without saying why\n";
             }
         }
-        const int wins = engine::SettingsStore::open(hosts::settingsFileIn(data))
-                             ->getInt("game_scores_won", 0);
+        const int wins =
+            engine::SettingsStore::open(hosts::settingsFileIn(data))->getInt("game_scores_won", 0);
         if (wins != ended) {
             ++faults;
             std::cout << "pair " << pair << ": " << ended << " games ended well, " << wins
@@ -278,7 +281,9 @@ int main(int argc, char** argv) {
     for (int i = 5; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const int value = std::max(1, std::atoi(argv[i + 1]));
-        (option == "--every" ? setup.every : option == "--pairs" ? setup.pairs : setup.jobs) = value;
+        (option == "--every"   ? setup.every
+         : option == "--pairs" ? setup.pairs
+                               : setup.jobs) = value;
     }
     if (std::system("strace -V >/dev/null 2>&1") != 0) {
         std::cout << "game_kill_trials: strace is not installed (scripts/install-deps); skipped\n";

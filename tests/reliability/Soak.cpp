@@ -62,8 +62,8 @@ std::optional<TableView> undoAndReplay(TableDriver& driver, const TableView& dea
     }
     std::string differs = tableDiffers(*undone, boardBefore);
     if (undone->layout != before.layout || !differs.empty()) {
-        driver.fail("the undo of move " + std::to_string(number) + " gave another table: " +
-                    (differs.empty() ? undone->layout : differs));
+        driver.fail("the undo of move " + std::to_string(number) +
+                    " gave another table: " + (differs.empty() ? undone->layout : differs));
         return std::nullopt;
     }
     board = boardBefore;

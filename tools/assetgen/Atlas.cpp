@@ -17,13 +17,16 @@ int powerOfTwoAtLeast(int n) {
     return p;
 }
 
-int roundUpTo4(int n) { return (n + 3) / 4 * 4; }
+int roundUpTo4(int n) {
+    return (n + 3) / 4 * 4;
+}
 
 // Shelves, tallest pictures first (ties in manifest order): each row as high as its first.
 void pack(AtlasPage& page, std::vector<const Picture*> pictures, double density) {
-    std::stable_sort(pictures.begin(), pictures.end(), [density](const Picture* a, const Picture* b) {
-        return pixelSize(*a, density).height > pixelSize(*b, density).height;
-    });
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [density](const Picture* a, const Picture* b) {
+                         return pixelSize(*a, density).height > pixelSize(*b, density).height;
+                     });
     int x = 0, y = 0, rowHeight = 0;
     for (const Picture* p : pictures) {
         const PixelSize size = pixelSize(*p, density);
@@ -66,7 +69,7 @@ std::map<std::string, IndexEntry> readIndex(const std::filesystem::path& dir) {
     return entries;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<AtlasPage> packAtlases(const std::vector<Picture>& pictures, double density) {
     std::vector<std::string> order;
@@ -140,4 +143,4 @@ Surface readPackedPicture(const std::filesystem::path& dir, const std::string& f
     return s;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

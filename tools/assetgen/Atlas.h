@@ -25,7 +25,7 @@ constexpr const char* kAtlasIndexFile = "AtlasIndex.txt";
 struct AtlasSlot {
     const Picture* picture;
     int x, y;
-    int width, height;  // the picture's pixels in the page's pack
+    int width, height; // the picture's pixels in the page's pack
 };
 
 struct AtlasPage {
@@ -48,4 +48,4 @@ std::string atlasIndexText(const std::vector<AtlasPage>& pages);
 // the index places it on. Throws when it is neither.
 Surface readPackedPicture(const std::filesystem::path& dir, const std::string& file);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -9,7 +9,9 @@
 
 namespace assetgen {
 
-ButtonStyle greenButton() { return {}; }
+ButtonStyle greenButton() {
+    return {};
+}
 
 ButtonStyle goldButton() {
     ButtonStyle s;
@@ -51,7 +53,7 @@ Colour dimmed(Colour c) {
     return {grey * 0.7 + c.r * 0.3, grey * 0.7 + c.g * 0.3, grey * 0.7 + c.b * 0.3, c.a};
 }
 
-}  // namespace
+} // namespace
 
 void drawButton(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
                 ButtonState state, const ButtonStyle& style, const ButtonIcon& icon) {
@@ -116,4 +118,4 @@ std::vector<Picture> buttonPictures(const std::string& stem, int w, int h, const
     return pictures;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

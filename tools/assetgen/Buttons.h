@@ -33,7 +33,8 @@ ButtonStyle greyButton();
 
 // Something drawn on a button's face in place of or beside its label: a box to draw in and
 // the ink colour of the state.
-using ButtonIcon = std::function<void(cairo_t*, double x, double y, double w, double h, Colour ink)>;
+using ButtonIcon =
+    std::function<void(cairo_t*, double x, double y, double w, double h, Colour ink)>;
 
 // Draws a button filling (x, y, w, h), leaving room for its shadow and the 2 px press offset.
 // Normal: raised with a drop shadow. Selected (pressed): darker, 2 px lower, inner shadow.
@@ -47,4 +48,4 @@ std::vector<Picture> buttonPictures(const std::string& stem, int w, int h, const
                                     const ButtonStyle& style, bool withUnselected = false,
                                     const ButtonIcon& icon = {});
 
-}  // namespace assetgen
+} // namespace assetgen

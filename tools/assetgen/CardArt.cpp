@@ -68,17 +68,24 @@ void unitClub(cairo_t* cr) {
     unitStem(cr);
 }
 
-}  // namespace
+} // namespace
 
-Colour suitColour(int suit) { return isRedSuit(suit) ? palette::red : palette::black; }
+Colour suitColour(int suit) {
+    return isRedSuit(suit) ? palette::red : palette::black;
+}
 
 std::string rankText(int value) {
     switch (value) {
-    case 1: return "A";
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    default: return std::to_string(value);
+    case 1:
+        return "A";
+    case 11:
+        return "J";
+    case 12:
+        return "Q";
+    case 13:
+        return "K";
+    default:
+        return std::to_string(value);
     }
 }
 
@@ -87,10 +94,18 @@ void suitPath(cairo_t* cr, int suit, double cx, double cy, double size) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size, size);
     switch (suit) {
-    case SuitHeart: unitHeart(cr); break;
-    case SuitSpade: unitSpade(cr); break;
-    case SuitClub: unitClub(cr); break;
-    default: unitDiamond(cr); break;
+    case SuitHeart:
+        unitHeart(cr);
+        break;
+    case SuitSpade:
+        unitSpade(cr);
+        break;
+    case SuitClub:
+        unitClub(cr);
+        break;
+    default:
+        unitDiamond(cr);
+        break;
     }
     cairo_restore(cr);
 }
@@ -166,7 +181,7 @@ void drawCourt(cairo_t* cr, double x, double y, double w, double h, int suit, in
     drawSuit(cr, suit, x + w / 2, fy + fh * 0.83, fh * 0.2);
 }
 
-}  // namespace
+} // namespace
 
 void drawCardFace(cairo_t* cr, double x, double y, double w, double h, int suit, int value) {
     const double k = w / 70.0;
@@ -238,4 +253,4 @@ void drawCardBack(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -26,4 +26,4 @@ void cardOutline(cairo_t* cr, double x, double y, double w, double h);
 void drawCardFace(cairo_t* cr, double x, double y, double w, double h, int suit, int value);
 void drawCardBack(cairo_t* cr, double x, double y, double w, double h);
 
-}  // namespace assetgen
+} // namespace assetgen

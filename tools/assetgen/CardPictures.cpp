@@ -25,7 +25,7 @@ void paintMask(cairo_t* cr, int w, int h) {
     cairo_fill(cr);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> cardPictures() {
     std::vector<Picture> pictures;
@@ -40,12 +40,12 @@ std::vector<Picture> cardPictures() {
     pictures.push_back(direct(std::string(imageNames::cardBackFile), 70, 96,
                               [](cairo_t* cr, int w, int h) { drawCardBack(cr, 0, 0, w, h); }));
     for (const Placement& p : placements)
-        pictures.push_back(png(std::string("play_card") + imageNames::cardPlacement(p.type) +
-                                   "_frontmask_normal",
-                               p.width, p.height, paintMask));
+        pictures.push_back(
+            png(std::string("play_card") + imageNames::cardPlacement(p.type) + "_frontmask_normal",
+                p.width, p.height, paintMask));
     // The table draws every card, of any place, with its mask: one page for all of them.
     for (Picture& p : pictures) p.atlas = "play_cards_atlas.png";
     return pictures;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

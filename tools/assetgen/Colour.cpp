@@ -14,8 +14,12 @@ Colour shade(Colour c, double amount) {
     return {c.r + (target - c.r) * t, c.g + (target - c.g) * t, c.b + (target - c.b) * t, c.a};
 }
 
-Colour withAlpha(Colour c, double alpha) { return {c.r, c.g, c.b, alpha}; }
+Colour withAlpha(Colour c, double alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
-void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColour(cairo_t* cr, Colour c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
-}  // namespace assetgen
+} // namespace assetgen

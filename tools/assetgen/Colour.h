@@ -33,6 +33,6 @@ inline const Colour black = hex(0x1A1A1A);
 inline const Colour green = hex(0x3DA34A);
 inline const Colour blue = hex(0x2F7FD0);
 inline const Colour navy = hex(0x14233C);
-}  // namespace palette
+} // namespace palette
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -20,7 +20,7 @@ constexpr double maxCellHeight = 320;
 struct Cell {
     const Picture* picture;
     double scale;
-    double x, y, w, h;  // the picture's box on the sheet
+    double x, y, w, h; // the picture's box on the sheet
 };
 
 double fitScale(const Picture& p, int zoom) {
@@ -30,7 +30,9 @@ double fitScale(const Picture& p, int zoom) {
 constexpr int headingHeight = 40;
 
 // The screen a picture belongs to: its name up to the first "_" ("play", "setting", ...).
-std::string area(const Picture& p) { return p.name.substr(0, p.name.find('_')); }
+std::string area(const Picture& p) {
+    return p.name.substr(0, p.name.find('_'));
+}
 
 struct Heading {
     std::string text;
@@ -100,15 +102,17 @@ void drawCell(cairo_t* cr, const Cell& c, const std::filesystem::path& resourceD
     label.colour = hex(0xE8E8E8);
     drawText(cr, c.picture->name, c.x, c.y + c.h + 2, std::max(c.w, 150.0), 16, label);
     std::string size = std::to_string(c.picture->width) + " x " + std::to_string(c.picture->height);
-    if (c.scale != 1) size += "  (shown at " + std::to_string(static_cast<int>(c.scale * 100)) + "%)";
+    if (c.scale != 1)
+        size += "  (shown at " + std::to_string(static_cast<int>(c.scale * 100)) + "%)";
     label.colour = hex(0x9AA0A8);
     drawText(cr, size, c.x, c.y + c.h + 17, std::max(c.w, 150.0), 14, label);
 }
 
-}  // namespace
+} // namespace
 
-void writeContactSheet(const std::vector<Picture>& pictures, const std::filesystem::path& resourceDir,
-                       const std::filesystem::path& out, const std::string& prefix, int zoom) {
+void writeContactSheet(const std::vector<Picture>& pictures,
+                       const std::filesystem::path& resourceDir, const std::filesystem::path& out,
+                       const std::string& prefix, int zoom) {
     std::vector<Cell> cells;
     for (const Picture& p : pictures)
         if (p.name.rfind(prefix, 0) == 0) cells.push_back({&p, fitScale(p, zoom), 0, 0, 0, 0});
@@ -123,11 +127,12 @@ void writeContactSheet(const std::vector<Picture>& pictures, const std::filesyst
     heading.size = 24;
     heading.align = Align::Left;
     heading.colour = palette::gold;
-    for (const Heading& h : headings) drawText(cr, h.text, gap, h.y, sheetWidth - 2 * gap, headingHeight - 6, heading);
+    for (const Heading& h : headings)
+        drawText(cr, h.text, gap, h.y, sheetWidth - 2 * gap, headingHeight - 6, heading);
     for (const Cell& c : cells) drawCell(cr, c, resourceDir);
     cairo_destroy(cr);
     if (cairo_surface_write_to_png(sheet.get(), out.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + out.string());
 }
 
-}  // namespace assetgen
+} // namespace assetgen

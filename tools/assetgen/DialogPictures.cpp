@@ -27,15 +27,16 @@ void paintPauseBackground(cairo_t* cr, int w, int h) {
     paintFelt(cr, 0, 0, w, h, shade(tableColours[0].felt, -0.35), 521);
     // A pool of light under the column of buttons.
     cairo_rectangle(cr, 0, 0, w, h);
-    setRadialGradient(cr, w / 2.0, 210, 260, withAlpha(palette::white, 0.16), withAlpha(palette::white, 0));
+    setRadialGradient(cr, w / 2.0, 210, 260, withAlpha(palette::white, 0.16),
+                      withAlpha(palette::white, 0));
     cairo_fill(cr);
     drawTitle(cr, "Game Paused", w / 2.0 - 250, 22, 500, 70, 50);
     TextStyle note;
     note.size = 17;
     note.colour = withAlpha(palette::cream, 0.9);
     note.shadow = 1.5;
-    drawText(cr, "Leave with Save & Exit and continue this game from the main menu", w / 2.0 - 320, 336,
-             640, 28, note);
+    drawText(cr, "Leave with Save & Exit and continue this game from the main menu", w / 2.0 - 320,
+             336, 640, 28, note);
 }
 
 // ---- confirmations ----
@@ -55,7 +56,8 @@ void paintConfirmation(cairo_t* cr, int w, int h, const std::string& title, cons
 
 void drawConfetti(cairo_t* cr, int w, int h) {
     std::minstd_rand random(531);
-    const Colour colours[] = {palette::gold, palette::red, hex(0x3FA9F5), palette::cream, hex(0x7ED957)};
+    const Colour colours[] = {palette::gold, palette::red, hex(0x3FA9F5), palette::cream,
+                              hex(0x7ED957)};
     for (int i = 0; i < 140; ++i) {
         const double x = random() % w, y = random() % h;
         const double angle = (random() % 360) * M_PI / 180;
@@ -92,7 +94,7 @@ void paintWinBackground(cairo_t* cr, int w, int h) {
 constexpr int kBoardW = 444, kBoardH = 300;
 
 void paintResultBoard(cairo_t* cr, int w, int h) {
-    const double left = 400 - w / 2.0, top = 240 - h / 2.0;  // the picture on the screen
+    const double left = 400 - w / 2.0, top = 240 - h / 2.0; // the picture on the screen
     const double x = 198 - left, y = 175 - top, bw = 404, bh = 160;
     drawDarkBoard(cr, x, y, bw, bh, 18);
     TextStyle caption;
@@ -173,7 +175,8 @@ void paintWinFrame(cairo_t* cr, int w, int h, int frame) {
         cairo_restore(cr);
     }
     if (frame >= 5) {
-        const double spots[][3] = {{30, 40, 9}, {w - 28.0, 30, 11}, {w / 2.0, 14, 8}, {18, 110, 7}, {w - 16.0, 100, 8}};
+        const double spots[][3] = {
+            {30, 40, 9}, {w - 28.0, 30, 11}, {w / 2.0, 14, 8}, {18, 110, 7}, {w - 16.0, 100, 8}};
         for (const auto& s : spots) {
             const double r = s[2] * (frame == 6 ? 1.0 : 0.6);
             starPath(cr, s[0], s[1], r, r * 0.3, 4);
@@ -200,7 +203,7 @@ void paintLosePanel(cairo_t* cr, int w, int) {
                   px + 40, py + 74, pw - 80, 86, 20);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> dialogPictures() {
     std::vector<Picture> out;
@@ -209,27 +212,34 @@ std::vector<Picture> dialogPictures() {
     add(out, buttonPictures("pause_btn_newgame", 190, 62, "New Game", blueButton()));
     add(out, buttonPictures("pause_btn_saveexit", 190, 62, "Save & Exit", goldButton()));
 
-    out.push_back(png("newgame_bg_desk_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
-        paintConfirmation(cr, w, h, "New Game?",
-                          "Start a new deal now? The game in progress will count as lost.", 300);
-    }));
-    out.push_back(png("newgame_bg_restart_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
-        paintConfirmation(cr, w, h, "Restart?",
-                          "Deal this game again from the start? The game in progress will count as lost.",
-                          300);
-    }));
+    out.push_back(
+        png("newgame_bg_desk_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
+            paintConfirmation(cr, w, h, "New Game?",
+                              "Start a new deal now? The game in progress will count as lost.",
+                              300);
+        }));
+    out.push_back(png(
+        "newgame_bg_restart_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
+            paintConfirmation(
+                cr, w, h, "Restart?",
+                "Deal this game again from the start? The game in progress will count as lost.",
+                300);
+        }));
     add(out, buttonPictures("newgame_btn_ok", 140, 56, "OK", greenButton()));
     add(out, buttonPictures("newgame_btn_cancel", 140, 56, "Cancel", redButton()));
-    out.push_back(png("reset_bg_desk_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
-        paintConfirmation(cr, w, h, "Reset Statistics?",
-                          "Games won, games played, best time and fewest moves go back to zero. "
-                          "Your saved game is kept.",
-                          315);
-    }));
+    out.push_back(
+        png("reset_bg_desk_normal", kScreenWidth, kScreenHeight, [](cairo_t* cr, int w, int h) {
+            paintConfirmation(
+                cr, w, h, "Reset Statistics?",
+                "Games won, games played, best time and fewest moves go back to zero. "
+                "Your saved game is kept.",
+                315);
+        }));
     add(out, buttonPictures("reset_btn_ok", 140, 56, "OK", greenButton()));
     add(out, buttonPictures("reset_btn_cancel", 140, 56, "Cancel", redButton()));
 
-    out.push_back(jpg("gameover_bg_youwin_normal", kScreenWidth, kScreenHeight, paintWinBackground));
+    out.push_back(
+        jpg("gameover_bg_youwin_normal", kScreenWidth, kScreenHeight, paintWinBackground));
     out.push_back(png("gameover_bg_moves_normal", kBoardW, kBoardH, paintResultBoard));
     out.push_back(png("gameover_dec_newrecord_normal", 140, 140, paintRecordBadge));
     for (int f = 1; f <= 6; ++f)
@@ -249,4 +259,4 @@ std::vector<Picture> dialogPictures() {
     return out;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -19,9 +19,9 @@ Surface noiseSurface(int w, int h, double strength, std::minstd_rand& random) {
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
         for (int x = 0; x < w; ++x) {
-            const double v = (random() % 2001) / 1000.0 - 1.0;  // -1 .. 1
+            const double v = (random() % 2001) / 1000.0 - 1.0; // -1 .. 1
             const auto a = static_cast<std::uint32_t>(std::lround(std::abs(v) * strength * 255));
-            const std::uint32_t c = v > 0 ? a : 0;  // premultiplied white or black
+            const std::uint32_t c = v > 0 ? a : 0; // premultiplied white or black
             row[x] = (a << 24) | (c << 16) | (c << 8) | c;
         }
     }
@@ -40,12 +40,13 @@ void paintNoise(cairo_t* cr, double x, double y, double w, double h, int cell, d
     cairo_translate(cr, x, y);
     cairo_scale(cr, cell, cell);
     cairo_set_source_surface(cr, noise.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), cell > 1 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             cell > 1 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
 }
 
-}  // namespace
+} // namespace
 
 void paintFelt(cairo_t* cr, double x, double y, double w, double h, Colour base,
                std::uint32_t seed) {
@@ -71,4 +72,4 @@ void paintFelt(cairo_t* cr, double x, double y, double w, double h, Colour base,
     cairo_restore(cr);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -15,4 +15,4 @@ namespace assetgen {
 void paintFelt(cairo_t* cr, double x, double y, double w, double h, Colour base,
                std::uint32_t seed);
 
-}  // namespace assetgen
+} // namespace assetgen

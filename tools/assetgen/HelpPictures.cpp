@@ -36,7 +36,8 @@ struct Page {
 
 void card(cairo_t* cr, double x, double y, int suit, int value, double w = 58) {
     const double h = w * 96 / 70;
-    dropShadow(cr, [&](cairo_t* c) { cardOutline(c, x, y, w, h); }, 1, 2, 4, 0.35);
+    dropShadow(
+        cr, [&](cairo_t* c) { cardOutline(c, x, y, w, h); }, 1, 2, 4, 0.35);
     drawCardFace(cr, x, y, w, h, suit, value);
 }
 
@@ -115,11 +116,11 @@ void roundIcon(cairo_t* cr, double cx, double cy, Colour colour) {
 }
 
 void illustrateButtons(cairo_t* cr, double x, double y, double, double) {
-    roundIcon(cr, x + 30, y + 50, palette::blue);  // pause
+    roundIcon(cr, x + 30, y + 50, palette::blue); // pause
     cairo_rectangle(cr, x + 22, y + 40, 6, 20);
     cairo_rectangle(cr, x + 33, y + 40, 6, 20);
     cairo_fill(cr);
-    roundIcon(cr, x + 86, y + 50, palette::goldDark);  // undo: an arrow curling back
+    roundIcon(cr, x + 86, y + 50, palette::goldDark); // undo: an arrow curling back
     const double ux = x + 88, uy = y + 52;
     cairo_set_line_width(cr, 4);
     cairo_arc(cr, ux, uy, 10, M_PI, M_PI * 2.25);
@@ -129,7 +130,7 @@ void illustrateButtons(cairo_t* cr, double x, double y, double, double) {
     cairo_line_to(cr, ux - 10, uy + 7);
     cairo_close_path(cr);
     cairo_fill(cr);
-    roundIcon(cr, x + 142, y + 50, palette::green);  // hint
+    roundIcon(cr, x + 142, y + 50, palette::green); // hint
     TextStyle mark;
     mark.size = 26;
     drawText(cr, "?", x + 120, y + 28, 44, 44, mark);
@@ -264,7 +265,8 @@ void demoTable(cairo_t* cr, int w, int h) {
     for (int c = 0; c < 8; ++c)
         for (int i = 0; i < 5; ++i) {
             const double x = 57 + 80 * c - 35, y = 90 + 48 * i;
-            dropShadow(cr, [&](cairo_t* k) { cardOutline(k, x, y, 70, 96); }, 0, 2, 3, 0.3);
+            dropShadow(
+                cr, [&](cairo_t* k) { cardOutline(k, x, y, 70, 96); }, 0, 2, 3, 0.3);
             drawCardFace(cr, x, y, 70, 96, columns[c][i][0], columns[c][i][1]);
         }
     for (int i = 0; i < 4; ++i) {
@@ -291,9 +293,11 @@ void bubble(cairo_t* cr, double x, double y, double w, double h, const std::stri
             double tipX, double tipY) {
     auto shape = [&](cairo_t* c) {
         roundedRect(c, x, y, w, h, 12);
-        const double cx = std::clamp(tipX, x + 20, x + w - 20), cy = std::clamp(tipY, y + 14, y + h - 14);
+        const double cx = std::clamp(tipX, x + 20, x + w - 20),
+                     cy = std::clamp(tipY, y + 14, y + h - 14);
         const bool vertical = tipY < y || tipY > y + h;
-        const double bx = vertical ? cx : (tipX < x ? x : x + w), by = vertical ? (tipY < y ? y : y + h) : cy;
+        const double bx = vertical ? cx : (tipX < x ? x : x + w),
+                     by = vertical ? (tipY < y ? y : y + h) : cy;
         cairo_move_to(c, bx - (vertical ? 12 : 0), by - (vertical ? 0 : 12));
         cairo_line_to(c, tipX, tipY);
         cairo_line_to(c, bx + (vertical ? 12 : 0), by + (vertical ? 0 : 12));
@@ -368,10 +372,11 @@ void paintBackground(cairo_t* cr, int w, int h) {
     hint.size = 17;
     hint.colour = palette::cream;
     hint.shadow = 1.5;
-    drawText(cr, "Slide the pages up and down to read all the rules", w / 2.0 - 300, 356, 600, 28, hint);
+    drawText(cr, "Slide the pages up and down to read all the rules", w / 2.0 - 300, 356, 600, 28,
+             hint);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> helpPictures() {
     std::vector<Picture> out;
@@ -387,4 +392,4 @@ std::vector<Picture> helpPictures() {
     return out;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -41,7 +41,8 @@ void drawCard(cairo_t* cr, double cx, double cy, double angle, int suit, int val
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle * M_PI / 180);
-    dropShadow(cr, [&](cairo_t* c) { cardOutline(c, -w / 2, -h / 2, w, h); }, 3, 5, 8, 0.45);
+    dropShadow(
+        cr, [&](cairo_t* c) { cardOutline(c, -w / 2, -h / 2, w, h); }, 3, 5, 8, 0.45);
     drawCardFace(cr, -w / 2, -h / 2, w, h, suit, value);
     cairo_restore(cr);
 }
@@ -58,7 +59,8 @@ void paintBackground(cairo_t* cr, int w, int h) {
     tagline.size = 18;
     tagline.colour = palette::cream;
     tagline.shadow = 1.5;
-    drawText(cr, "Eight columns, four cells", menuX(100), 212, menuX(380) - menuX(100), 26, tagline);
+    drawText(cr, "Eight columns, four cells", menuX(100), 212, menuX(380) - menuX(100), 26,
+             tagline);
 }
 
 ButtonIcon gearIcon() {
@@ -96,8 +98,10 @@ ButtonIcon questionIcon() {
 
 ButtonIcon gridIcon() {
     return [](cairo_t* cr, double x, double y, double, double h, Colour ink) {
-        const double s = h * 0.28, g = h * 0.1, ox = x + (h - 2 * s - g) / 2, oy = y + (h - 2 * s - g) / 2;
-        for (int i = 0; i < 4; ++i) roundedRect(cr, ox + (i % 2) * (s + g), oy + (i / 2) * (s + g), s, s, 2.5);
+        const double s = h * 0.28, g = h * 0.1, ox = x + (h - 2 * s - g) / 2,
+                     oy = y + (h - 2 * s - g) / 2;
+        for (int i = 0; i < 4; ++i)
+            roundedRect(cr, ox + (i % 2) * (s + g), oy + (i / 2) * (s + g), s, s, 2.5);
         setColour(cr, ink);
         cairo_fill(cr);
     };
@@ -107,7 +111,7 @@ void add(std::vector<Picture>& out, std::vector<Picture> pictures) {
     for (Picture& p : pictures) out.push_back(std::move(p));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> homePictures() {
     std::vector<Picture> out;
@@ -115,7 +119,8 @@ std::vector<Picture> homePictures() {
     // The bottom row overlaps by 20 design units; the margins keep the faces apart.
     add(out, insetButtonPictures("homepage_btn_select", 196, 84, 20, "Select Deal", blueButton()));
     add(out, insetButtonPictures("homepage_btn_newgame", 196, 84, 20, "New Game", greenButton()));
-    add(out, insetButtonPictures("homepage_btn_continue", 196, 84, 20, "Continue", goldButton(), true));
+    add(out,
+        insetButtonPictures("homepage_btn_continue", 196, 84, 20, "Continue", goldButton(), true));
     ButtonStyle small = redButton();
     small.fontSize = 20;
     add(out, buttonPictures("homepage_btn_reset", 124, 44, "Reset", small));
@@ -131,4 +136,4 @@ std::vector<Picture> homePictures() {
     return out;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

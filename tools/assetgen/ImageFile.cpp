@@ -52,7 +52,8 @@ void writeJpeg(cairo_surface_t* s, const std::filesystem::path& path) {
     if (!stbi_write_jpg_to_func(appendBytes, &bytes, w, h, 3, rgb.data(), jpegQuality))
         throw std::runtime_error("cannot encode " + path.string());
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -76,7 +77,7 @@ Surface readJpeg(const std::filesystem::path& path) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 bool isJpegFile(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".jpg") == 0;
@@ -90,7 +91,8 @@ PixelSize pixelSize(const Picture& picture, double density) {
 
 Surface render(const Picture& picture, double density) {
     if (picture.madeFor != 0 && picture.madeFor != density)
-        throw std::runtime_error(picture.name + " is not made for density " + std::to_string(density));
+        throw std::runtime_error(picture.name + " is not made for density " +
+                                 std::to_string(density));
     const PixelSize size = pixelSize(picture, density);
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
     check(cairo_surface_status(s.get()), picture.name);
@@ -125,4 +127,4 @@ Surface readPicture(const std::filesystem::path& path) {
     return s;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

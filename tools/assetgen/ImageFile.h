@@ -31,4 +31,4 @@ Surface readPicture(const std::filesystem::path& path);
 
 bool isJpegFile(const std::string& file);
 
-}  // namespace assetgen
+} // namespace assetgen

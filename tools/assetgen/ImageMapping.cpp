@@ -10,21 +10,26 @@ namespace assetgen {
 namespace {
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::string mappingValue(const Picture& picture) {
     std::string stem;
@@ -32,7 +37,8 @@ std::string mappingValue(const Picture& picture) {
         stem = picture.file.substr(0, picture.file.size() - 7);
     else if (endsWith(picture.file, "480.jpg"))
         stem = picture.file.substr(0, picture.file.size() - 7) + ".jpg";
-    return !stem.empty() && imageNames::resolvedImageName(stem) == picture.file ? stem : picture.file;
+    return !stem.empty() && imageNames::resolvedImageName(stem) == picture.file ? stem
+                                                                                : picture.file;
 }
 
 std::string mappingPlist(const std::vector<Picture>& pictures) {
@@ -50,4 +56,4 @@ std::string mappingPlist(const std::vector<Picture>& pictures) {
     return out.str();
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -15,4 +15,4 @@ std::string mappingValue(const Picture& picture);
 // The whole property-list text mapping every picture the game asks for by logical name.
 std::string mappingPlist(const std::vector<Picture>& pictures);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -27,9 +27,8 @@ void packPlayScreen(std::vector<Picture>& all) {
 // files; its backgrounds and panels (JPEG, or larger than half a page each way) keep files of
 // their own, as they would crowd a page for one draw call each saved.
 void packScreens(std::vector<Picture>& all) {
-    static const char* const screens[] = {"gameover", "help",       "homepage",
-                                          "newgame",  "pause",      "reset",
-                                          "restart",  "selectgame", "setting"};
+    static const char* const screens[] = {"gameover", "help",    "homepage",   "newgame", "pause",
+                                          "reset",    "restart", "selectgame", "setting"};
     for (Picture& p : all) {
         if (!p.atlas.empty() || isJpegFile(p.file) || p.width > 512 || p.height > 512) continue;
         std::string word = p.file.substr(0, p.file.find('_'));
@@ -63,7 +62,7 @@ std::vector<DataFile> gatherDataFiles() {
     return all;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<Picture>& manifest() {
     static const std::vector<Picture> all = gatherPictures();
@@ -110,6 +109,8 @@ Picture direct(std::string file, int width, int height,
     return {std::move(name), std::move(file), width, height, std::move(paint)};
 }
 
-bool isDirect(const Picture& picture) { return picture.name == picture.file; }
+bool isDirect(const Picture& picture) {
+    return picture.name == picture.file;
+}
 
-}  // namespace assetgen
+} // namespace assetgen

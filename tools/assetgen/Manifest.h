@@ -26,13 +26,13 @@ std::vector<DataFile> dataFilesFor(double density);
 
 // The areas. Each returns its pictures in a fixed order.
 std::vector<Picture> splashPictures();
-std::vector<Picture> iconPictures();  // the desktop window's
+std::vector<Picture> iconPictures(); // the desktop window's
 std::vector<Picture> cardPictures();
 std::vector<Picture> playPictures();
 std::vector<Picture> homePictures();
 std::vector<Picture> selectPictures();
 std::vector<Picture> settingPictures();
-std::vector<Picture> dialogPictures();  // pause, win, lose, reset and new game
+std::vector<Picture> dialogPictures(); // pause, win, lose, reset and new game
 std::vector<Picture> helpPictures();
 // The .fnt descriptions of a pack; their pages are pictures.
 std::vector<DataFile> fontFiles(double density = 1);
@@ -40,11 +40,9 @@ std::vector<DataFile> fontFiles(double density = 1);
 std::vector<Picture> fontPictures(double density = 1);
 
 // A picture the game asks for by logical name, stored as name + "480.png".
-Picture png(std::string name, int width, int height,
-            std::function<void(cairo_t*, int, int)> paint);
+Picture png(std::string name, int width, int height, std::function<void(cairo_t*, int, int)> paint);
 // The same stored as JPEG, name + "480.jpg": for large opaque backgrounds.
-Picture jpg(std::string name, int width, int height,
-            std::function<void(cairo_t*, int, int)> paint);
+Picture jpg(std::string name, int width, int height, std::function<void(cairo_t*, int, int)> paint);
 // A picture the game names by its file.
 Picture direct(std::string file, int width, int height,
                std::function<void(cairo_t*, int, int)> paint);
@@ -52,4 +50,4 @@ Picture direct(std::string file, int width, int height,
 // True when the game names this picture by its file rather than through the mapping.
 bool isDirect(const Picture& picture);
 
-}  // namespace assetgen
+} // namespace assetgen

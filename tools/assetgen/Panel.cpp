@@ -28,4 +28,4 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     cairo_stroke(cr);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -39,4 +39,4 @@ void setRadialGradient(cairo_t* cr, double cx, double cy, double radius, Colour 
     setPattern(cr, p);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -20,4 +20,4 @@ void setVerticalGradient(cairo_t* cr, double y0, double y1, Colour top, Colour b
 void setRadialGradient(cairo_t* cr, double cx, double cy, double radius, Colour inner,
                        Colour outer);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -29,4 +29,4 @@ struct Picture {
     double madeFor = 0;
 };
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -23,8 +23,9 @@ void addTables(std::vector<Picture>& out) {
     std::uint32_t seed = 101;
     for (const TableColour& t : tableColours) {
         const Colour felt = t.felt;
-        out.push_back(jpg(std::string("setting_bg_") + t.word + "_normal", tableWidth, tableHeight,
-                          [felt, seed](cairo_t* cr, int w, int h) { paintFelt(cr, 0, 0, w, h, felt, seed); }));
+        out.push_back(jpg(
+            std::string("setting_bg_") + t.word + "_normal", tableWidth, tableHeight,
+            [felt, seed](cairo_t* cr, int w, int h) { paintFelt(cr, 0, 0, w, h, felt, seed); }));
         ++seed;
     }
 }
@@ -36,7 +37,8 @@ void paintSlot(cairo_t* cr, double w, double h) {
     cardOutline(cr, 1, 1, w - 2, h - 2);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
     cairo_fill(cr);
-    innerShadow(cr, [&](cairo_t* c) { cardOutline(c, 1, 1, w - 2, h - 2); }, 3, 0.35);
+    innerShadow(
+        cr, [&](cairo_t* c) { cardOutline(c, 1, 1, w - 2, h - 2); }, 3, 0.35);
     cardOutline(cr, 1.5, 1.5, w - 3, h - 3);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.38);
     cairo_set_line_width(cr, 1.5);
@@ -56,7 +58,9 @@ void paintFoundation(cairo_t* cr, int w, int h, Colour felt) {
 // A glowing gold rim around a card of w x h drawn centred in the picture. The game scales these
 // outlines by the window width / 480, so they are drawn at the card's size divided by 800/480.
 void paintOutline(cairo_t* cr, int w, int h, double margin) {
-    auto shape = [&](cairo_t* c) { cardOutline(c, margin, margin, w - 2 * margin, h - 2 * margin); };
+    auto shape = [&](cairo_t* c) {
+        cardOutline(c, margin, margin, w - 2 * margin, h - 2 * margin);
+    };
     cairo_save(cr);
     shape(cr);
     cairo_set_source_rgba(cr, 1, 0.85, 0.3, 0.9);
@@ -73,17 +77,22 @@ void paintOutline(cairo_t* cr, int w, int h, double margin) {
 }
 
 void addPlaces(std::vector<Picture>& out) {
-    out.push_back(png("play_card_arae_normal", 70, 96, [](cairo_t* cr, int w, int h) { paintSlot(cr, w, h); }));
-    out.push_back(png("play_bg_arae_normal", 57, 78, [](cairo_t* cr, int w, int h) { paintSlot(cr, w, h); }));
+    out.push_back(png("play_card_arae_normal", 70, 96,
+                      [](cairo_t* cr, int w, int h) { paintSlot(cr, w, h); }));
+    out.push_back(
+        png("play_bg_arae_normal", 57, 78, [](cairo_t* cr, int w, int h) { paintSlot(cr, w, h); }));
     for (const TableColour& t : tableColours) {
         const Colour felt = t.felt;
         out.push_back(png(std::string("play_bg_") + t.word + "arae_normal", 42, 57,
                           [felt](cairo_t* cr, int w, int h) { paintFoundation(cr, w, h, felt); }));
     }
     // Column, cell and foundation cards (70 x 96, 57 x 78, 42 x 57 px) over 800/480, plus a rim.
-    out.push_back(png("play_card_araelight_normal", 48, 64, [](cairo_t* cr, int w, int h) { paintOutline(cr, w, h, 3); }));
-    out.push_back(png("play_bg_araelight_normal", 40, 53, [](cairo_t* cr, int w, int h) { paintOutline(cr, w, h, 3); }));
-    out.push_back(png("play_bg_arae1light_normal", 31, 40, [](cairo_t* cr, int w, int h) { paintOutline(cr, w, h, 3); }));
+    out.push_back(png("play_card_araelight_normal", 48, 64,
+                      [](cairo_t* cr, int w, int h) { paintOutline(cr, w, h, 3); }));
+    out.push_back(png("play_bg_araelight_normal", 40, 53,
+                      [](cairo_t* cr, int w, int h) { paintOutline(cr, w, h, 3); }));
+    out.push_back(png("play_bg_arae1light_normal", 31, 40,
+                      [](cairo_t* cr, int w, int h) { paintOutline(cr, w, h, 3); }));
 }
 
 // ---- the move icon and the clock ----
@@ -198,7 +207,8 @@ void addQuarterFrames(std::vector<Picture>& out, int minutes) {
     for (int i = 1; i <= 9; ++i) {
         const double t = (i - 1) / 8.0;
         ClockLook look{from + (to - from) * t, std::sin(t * M_PI), 0, quarterColour(minutes / 15)};
-        out.push_back(clockPicture("play_" + std::to_string(minutes) + "min_0" + std::to_string(i) + "_normal", look));
+        out.push_back(clockPicture(
+            "play_" + std::to_string(minutes) + "min_0" + std::to_string(i) + "_normal", look));
     }
 }
 
@@ -211,7 +221,7 @@ void addHourFrames(std::vector<Picture>& out) {
             const double t = (i - 1) / 8.0;
             look = {0.75 + 0.25 * t, t, 0, quarterColour(4)};
         } else {
-            const int j = i - 10;  // 0 .. 12
+            const int j = i - 10; // 0 .. 12
             const double fade = 1 - j / 12.0;
             look = {1, fade, (j % 2 ? -1 : 1) * 0.22 * fade, quarterColour(4)};
         }
@@ -324,7 +334,7 @@ void paintToggle(cairo_t* cr, int w, int h, double turn) {
 
     cairo_save(cr);
     cairo_translate(cr, (w - 3) / 2.0, (h - 2) / 2.0);
-    cairo_rotate(cr, M_PI * (1 + turn));  // clockwise: left, up, right
+    cairo_rotate(cr, M_PI * (1 + turn)); // clockwise: left, up, right
     const double s = w * 0.22;
     cairo_move_to(cr, -s * 0.55, -s);
     cairo_line_to(cr, s * 0.65, 0);
@@ -339,11 +349,14 @@ void paintToggle(cairo_t* cr, int w, int h, double turn) {
 
 void addButtonBar(std::vector<Picture>& out) {
     out.push_back(png("play_bg_line_normal", barWidth, barHeight, paintBar));
-    for (Picture& p : buttonPictures("play_btn_pause", 62, 58, "", roundButton(blueButton()), false, pauseIcon))
+    for (Picture& p :
+         buttonPictures("play_btn_pause", 62, 58, "", roundButton(blueButton()), false, pauseIcon))
         out.push_back(std::move(p));
-    for (Picture& p : buttonPictures("play_btn_operatecancel", 62, 58, "", roundButton(goldButton()), false, undoIcon))
+    for (Picture& p : buttonPictures("play_btn_operatecancel", 62, 58, "",
+                                     roundButton(goldButton()), false, undoIcon))
         out.push_back(std::move(p));
-    for (Picture& p : buttonPictures("play_btn_hint", 62, 58, "", roundButton(greenButton()), false, hintIcon))
+    for (Picture& p :
+         buttonPictures("play_btn_hint", 62, 58, "", roundButton(greenButton()), false, hintIcon))
         out.push_back(std::move(p));
     for (int i = 1; i <= 9; ++i) {
         const double turn = (i - 1) / 8.0;
@@ -352,7 +365,7 @@ void addButtonBar(std::vector<Picture>& out) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> playPictures() {
     std::vector<Picture> out;
@@ -363,4 +376,4 @@ std::vector<Picture> playPictures() {
     return out;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

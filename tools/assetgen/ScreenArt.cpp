@@ -47,8 +47,7 @@ void drawPanelText(cairo_t* cr, const std::string& text, double x, double y, dou
     body.markup = true;
     body.lineSpacing = 1.1;
     body.align = align;
-    while (body.size > 8 && textHeight(text, w, body) > h)
-        body.size -= 0.5;
+    while (body.size > 8 && textHeight(text, w, body) > h) body.size -= 0.5;
     const double th = textHeight(text, w, body);
     body.valign = VAlign::Top;
     drawText(cr, text, x, y + (h - th) / 2, w, th, body);
@@ -131,8 +130,7 @@ std::vector<Picture> insetButtonPictures(const std::string& stem, int w, int h, 
     };
     std::vector<Picture> pictures{one("_normal", ButtonState::Normal),
                                   one("_selected", ButtonState::Selected)};
-    if (withUnselected)
-        pictures.push_back(one("_unselected", ButtonState::Unselected));
+    if (withUnselected) pictures.push_back(one("_unselected", ButtonState::Unselected));
     return pictures;
 }
 

@@ -50,4 +50,4 @@ std::vector<Picture> insetButtonPictures(const std::string& stem, int w, int h, 
                                          const std::string& label, const ButtonStyle& style,
                                          bool withUnselected = false, const ButtonIcon& icon = {});
 
-}  // namespace assetgen
+} // namespace assetgen

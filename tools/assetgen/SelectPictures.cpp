@@ -63,7 +63,8 @@ void paintBackground(cairo_t* cr, int w, int h) {
     hint.align = Align::Right;
     hint.valign = VAlign::Top;
     // Beside key 0, in the keypad's empty corner.
-    const double hx = menuX(283) + 2 * (kKeyW + kKeyGap) + 4, hy = menuY(245) + 2 * (kKeyH + kKeyGap) + 4;
+    const double hx = menuX(283) + 2 * (kKeyW + kKeyGap) + 4,
+                 hy = menuY(245) + 2 * (kKeyH + kKeyGap) + 4;
     drawText(cr, "Each number is always the same deal", hx, hy, 2 * kKeyW, kKeyH, hint);
 }
 
@@ -106,7 +107,7 @@ void add(std::vector<Picture>& out, std::vector<Picture> pictures) {
     for (Picture& p : pictures) out.push_back(std::move(p));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> selectPictures() {
     std::vector<Picture> out;
@@ -125,4 +126,4 @@ std::vector<Picture> selectPictures() {
     return out;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -20,14 +20,16 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kDisc = 600;  // the disc's diameter
+constexpr int kDisc = 600; // the disc's diameter
 constexpr double kRadius = kDisc / 2.0;
-constexpr double kHub = 74;     // the overlay's hub covers the disc inside this radius
-constexpr double kRim = 292;    // the segments end here; the overlay's ring covers the rest
+constexpr double kHub = 74;  // the overlay's hub covers the disc inside this radius
+constexpr double kRim = 292; // the segments end here; the overlay's ring covers the rest
 constexpr int kPointer = 64;
-constexpr double kTipX = 7, kTipY = 7;  // the pointer's tip in its picture
+constexpr double kTipX = 7, kTipY = 7; // the pointer's tip in its picture
 
-double radians(double degrees) { return degrees * M_PI / 180; }
+double radians(double degrees) {
+    return degrees * M_PI / 180;
+}
 
 // Clockwise from the window's x axis (y down), in degrees: where the pointer's tip lies.
 double pointerAngle() {
@@ -71,7 +73,8 @@ void paintDisc(cairo_t* cr, int w, int h) {
         // The segment shows the table's own felt, so that the colour under the pointer is
         // the colour the table will have; a light sheen towards the rim domes the disc.
         paintFelt(cr, 0, 0, w, h, colour.felt, 300 + k);
-        setRadialGradient(cr, cx, cy, kRim, withAlpha(palette::white, 0), withAlpha(palette::white, 0.14));
+        setRadialGradient(cr, cx, cy, kRim, withAlpha(palette::white, 0),
+                          withAlpha(palette::white, 0.14));
         cairo_paint(cr);
         cairo_restore(cr);
         drawSegmentLabel(cr, cx, cy, centre, colour.word);
@@ -236,7 +239,7 @@ std::vector<Picture> musicButton() {
     };
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> settingPictures() {
     std::vector<Picture> out;
@@ -247,10 +250,10 @@ std::vector<Picture> settingPictures() {
     out.push_back(png("setting_desk_up_normal", kScreenWidth, 58, paintDeskEdge));
     out.push_back(png("setting_decoration_poker_normal", 260, 170, paintCardFan));
     for (Picture& p : musicButton()) out.push_back(std::move(p));
-    for (Picture& p : buttonPictures("setting_btn_back", 116, 54, "",
-                                     greyButton(), false, iconAndLabel(backArrowIcon(), "Back", 22)))
+    for (Picture& p : buttonPictures("setting_btn_back", 116, 54, "", greyButton(), false,
+                                     iconAndLabel(backArrowIcon(), "Back", 22)))
         out.push_back(std::move(p));
     return out;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

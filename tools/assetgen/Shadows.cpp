@@ -45,7 +45,8 @@ void blurA8(cairo_surface_t* s, double radius) {
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            data[y * stride + x] = static_cast<unsigned char>(std::lround(std::clamp(v[y * w + x], 0.0, 255.0)));
+            data[y * stride + x] =
+                static_cast<unsigned char>(std::lround(std::clamp(v[y * w + x], 0.0, 255.0)));
     cairo_surface_mark_dirty(s);
 }
 
@@ -56,7 +57,8 @@ struct Mask {
     double x = 0, y = 0;
 };
 
-Mask shapeMask(cairo_t* cr, const std::function<void(cairo_t*)>& shape, bool inverted, double margin) {
+Mask shapeMask(cairo_t* cr, const std::function<void(cairo_t*)>& shape, bool inverted,
+               double margin) {
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
@@ -64,7 +66,8 @@ Mask shapeMask(cairo_t* cr, const std::function<void(cairo_t*)>& shape, bool inv
     cairo_fill_extents(cr, &ux1, &uy1, &ux2, &uy2);
     cairo_new_path(cr);
     double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
-    for (auto [cx, cy] : {std::pair{ux1, uy1}, std::pair{ux2, uy1}, std::pair{ux1, uy2}, std::pair{ux2, uy2}}) {
+    for (auto [cx, cy] :
+         {std::pair{ux1, uy1}, std::pair{ux2, uy1}, std::pair{ux1, uy2}, std::pair{ux2, uy2}}) {
         cairo_user_to_device(cr, &cx, &cy);
         x1 = std::min(x1, cx), y1 = std::min(y1, cy), x2 = std::max(x2, cx), y2 = std::max(y2, cy);
     }
@@ -94,7 +97,9 @@ Mask shapeMask(cairo_t* cr, const std::function<void(cairo_t*)>& shape, bool inv
 }
 
 // Room around a shape for a blur of `radius` pixels (three box passes of half that each way).
-double blurMargin(double radius) { return 3 * std::lround(radius / 2) + 2; }
+double blurMargin(double radius) {
+    return 3 * std::lround(radius / 2) + 2;
+}
 
 double deviceLength(cairo_t* cr, double length) {
     double dx = length, dy = 0;
@@ -102,7 +107,7 @@ double deviceLength(cairo_t* cr, double length) {
     return std::hypot(dx, dy);
 }
 
-}  // namespace
+} // namespace
 
 void dropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double dx, double dy,
                 double blur, double alpha) {
@@ -134,4 +139,4 @@ void innerShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
     cairo_restore(cr);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -16,4 +16,4 @@ void dropShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double 
 void innerShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double depth,
                  double alpha);
 
-}  // namespace assetgen
+} // namespace assetgen

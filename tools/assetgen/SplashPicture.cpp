@@ -48,8 +48,10 @@ void paintSplash(cairo_t* cr, int w, int h) {
     drawText(cr, "Eight columns  \u00b7  four cells  \u00b7  one deck", 0, 372, w, 40, subtitle);
 }
 
-}  // namespace
+} // namespace
 
-std::vector<Picture> splashPictures() { return {direct(std::string(imageNames::splashFile), 800, 480, paintSplash)}; }
+std::vector<Picture> splashPictures() {
+    return {direct(std::string(imageNames::splashFile), 800, 480, paintSplash)};
+}
 
-}  // namespace assetgen
+} // namespace assetgen

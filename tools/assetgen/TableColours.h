@@ -21,4 +21,4 @@ inline const std::array<TableColour, 5> tableColours{{
     {"red", hex(0x9C2424)},
 }};
 
-}  // namespace assetgen
+} // namespace assetgen

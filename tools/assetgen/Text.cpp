@@ -34,17 +34,21 @@ void setFontOptions(PangoContext* context) {
 
 // A missing font would silently give way to another and the pack would differ from machine to
 // machine: every font the pictures name must be the one fontconfig finds.
-void requireFont(PangoContext* context, const std::string& name, const PangoFontDescription* wanted) {
+void requireFont(PangoContext* context, const std::string& name,
+                 const PangoFontDescription* wanted) {
     static std::set<std::string> found;
     if (found.count(name)) return;
     PangoFont* font = pango_context_load_font(context, wanted);
     PangoFontDescription* got = font ? pango_font_describe(font) : nullptr;
     const char* family = got ? pango_font_description_get_family(got) : nullptr;
-    const bool same = family && g_ascii_strcasecmp(family, pango_font_description_get_family(wanted)) == 0;
+    const bool same =
+        family && g_ascii_strcasecmp(family, pango_font_description_get_family(wanted)) == 0;
     const std::string chosen = family ? family : "nothing";
     if (got) pango_font_description_free(got);
     if (font) g_object_unref(font);
-    if (!same) throw std::runtime_error("font \"" + name + "\" is not installed (fontconfig offers " + chosen + ")");
+    if (!same)
+        throw std::runtime_error("font \"" + name + "\" is not installed (fontconfig offers " +
+                                 chosen + ")");
     found.insert(name);
 }
 
@@ -80,7 +84,7 @@ struct Scratch {
     ~Scratch() { cairo_destroy(cr); }
 };
 
-}  // namespace
+} // namespace
 
 double textHeight(const std::string& text, double w, const TextStyle& style) {
     Scratch scratch;
@@ -95,8 +99,9 @@ void releaseTextCaches() {
     // busy machine can delay past the end of the drawing; while the map lives, its fonts do,
     // and cairo's reset would abort on them. So wait a little for the map to go.
     static std::atomic<bool> fontMapGone{false};
-    g_object_weak_ref(G_OBJECT(pango_cairo_font_map_get_default()),
-                      [](gpointer, GObject*) { fontMapGone = true; }, nullptr);
+    g_object_weak_ref(
+        G_OBJECT(pango_cairo_font_map_get_default()),
+        [](gpointer, GObject*) { fontMapGone = true; }, nullptr);
     pango_cairo_font_map_set_default(nullptr);
     for (int waited = 0; !fontMapGone && waited < 2000; ++waited) g_usleep(1000);
     if (!fontMapGone) {
@@ -145,4 +150,4 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, double w
     cairo_restore(cr);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -15,7 +15,7 @@ enum class VAlign { Top, Middle };
 
 struct TextStyle {
     std::string font = "DejaVu Sans Bold";
-    double size = 20;  // pixel height of the em
+    double size = 20; // pixel height of the em
     Colour colour = palette::white;
     Align align = Align::Centre;
     VAlign valign = VAlign::Middle;
@@ -24,7 +24,7 @@ struct TextStyle {
     double lineSpacing = 1.0; // factor on the font's line height
     double outline = 0;       // width of a dark outline around the glyphs, 0 for none
     Colour outlineColour = withAlpha(palette::black, 0.6);
-    double shadow = 0;        // offset of a soft drop shadow below the text, 0 for none
+    double shadow = 0; // offset of a soft drop shadow below the text, 0 for none
 };
 
 // Draws text in the box (x, y, w, h). Text that is too wide for one line (without wrap) is
@@ -38,4 +38,4 @@ double textHeight(const std::string& text, double w, const TextStyle& style);
 // the end, after the last text is drawn, so leak checkers see only real leaks.
 void releaseTextCaches();
 
-}  // namespace assetgen
+} // namespace assetgen

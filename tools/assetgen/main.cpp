@@ -44,13 +44,15 @@ void writeText(const fs::path& path, const std::string& text) {
 void checkUnique() {
     std::set<std::string> names, files;
     for (const Picture& p : manifest()) {
-        if (!names.insert(p.name).second) throw std::runtime_error("picture named twice: " + p.name);
+        if (!names.insert(p.name).second)
+            throw std::runtime_error("picture named twice: " + p.name);
         if (!files.insert(p.file).second) throw std::runtime_error("file written twice: " + p.file);
     }
     for (const DataFile& d : dataFiles())
         if (!files.insert(d.file).second) throw std::runtime_error("file written twice: " + d.file);
     for (const AtlasPage& page : packAtlases(manifest()))
-        if (!files.insert(page.file).second) throw std::runtime_error("file written twice: " + page.file);
+        if (!files.insert(page.file).second)
+            throw std::runtime_error("file written twice: " + page.file);
 }
 
 // One pack into dir (its folder for a dense one). The image-name mapping, like every data file
@@ -140,7 +142,7 @@ int run(int argc, char** argv) {
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     int status = 1;

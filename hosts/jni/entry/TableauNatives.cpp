@@ -102,8 +102,7 @@ JNIEXPORT void JNICALL Java_com_tableau_game_TableauNative_init(JNIEnv*, jclass,
     if (!lib.session) {
         lib.setup.host = &lib.host;
         lib.setup.audio = &lib.audio;
-        lib.session = std::make_unique<hosts::PhoneSession>(
-            lib.setup, makeGameWithWinSearch);
+        lib.session = std::make_unique<hosts::PhoneSession>(lib.setup, makeGameWithWinSearch);
     }
     lib.session->surfaceCreated(width, height);
 }

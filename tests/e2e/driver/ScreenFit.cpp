@@ -63,8 +63,8 @@ std::vector<Box> boxes(const nlohmann::json& dump, const std::string& field,
             continue;
         }
         const nlohmann::json& name = entry[nameKey];
-        found.push_back(boxOf(entry, field + " " + (name.is_string() ? name.get<std::string>()
-                                                                      : name.dump())));
+        found.push_back(
+            boxOf(entry, field + " " + (name.is_string() ? name.get<std::string>() : name.dump())));
     }
     return found;
 }

@@ -66,12 +66,12 @@ bool walkMenus(ScreenWalk& walk) {
            walk.steps({"wait 2"}) && walk.check("settings", "PWKSettingLayer") &&
            walk.press("setting_btn_back_normal") && walk.press("homepage_btn_select_normal") &&
            walk.check("select", "PWKSelectGameLayer") &&
-           walk.steps({"key 1", "key 0", "key 0", "key 0", "key 0", "key 0", "key 0", "frames 2"}) &&
+           walk.steps(
+               {"key 1", "key 0", "key 0", "key 0", "key 0", "key 0", "key 0", "frames 2"}) &&
            walk.check("select-longest", "PWKSelectGameLayer") &&
            walk.press("selectedgame_btn_back_normal") && walk.press("homepage_btn_help_normal") &&
            walk.check("help-demo", "PWKHelpLayer") && walk.steps({"tap 1 1", "frames 2"}) &&
-           walk.check("help-pages", "PWKHelpLayer") &&
-           walk.press("selectedgame_btn_back_normal");
+           walk.check("help-pages", "PWKHelpLayer") && walk.press("selectedgame_btn_back_normal");
 }
 
 bool walkTable(ScreenWalk& walk) {

@@ -69,7 +69,8 @@ TEST_F(FileUtilsTest, ABoundedReadSaysWhyItGaveNothing) {
         engine::LogRecorder log;
         FileUtils::Read read = FileUtils::readBounded(c.path, c.maxBytes);
         EXPECT_EQ(read.bytes.has_value(), c.read) << c.path;
-        EXPECT_NE(read.trouble.find(c.trouble), std::string::npos) << c.path << ": " << read.trouble;
+        EXPECT_NE(read.trouble.find(c.trouble), std::string::npos)
+            << c.path << ": " << read.trouble;
         EXPECT_TRUE(log.lines().empty()) << c.path;
         FileUtils::readFile(c.path, c.maxBytes);
         EXPECT_EQ(log.lines().size(), read.tooLarge ? 1u : 0u) << c.path;
@@ -131,32 +132,43 @@ const PlistCase kPlists[] = {
     {"EntitiesAndEmptyText",
      "<plist><dict><key>a&amp;b</key><string>&lt;x&gt; &quot;y&quot;</string>"
      "<key>empty</key><string/><key>blank</key><string></string></dict></plist>",
-     {{"a&b", "<x> \"y\""}, {"empty", ""}, {"blank", ""}}, ""},
+     {{"a&b", "<x> \"y\""}, {"empty", ""}, {"blank", ""}},
+     ""},
     {"OtherValuesAsText",
      "<plist><dict><key>n</key><integer>42</integer><key>r</key><real>1.5</real>"
      "<key>t</key><true/><key>f</key><false/></dict></plist>",
-     {{"n", "42"}, {"r", "1.5"}, {"t", "true"}, {"f", "false"}}, ""},
+     {{"n", "42"}, {"r", "1.5"}, {"t", "true"}, {"f", "false"}},
+     ""},
     {"ContainersSkipped",
      "<plist><dict><key>list</key><array><string>x</string></array>"
      "<key>inner</key><dict><key>k</key><string>v</string></dict>"
      "<key>after</key><string>kept</string></dict></plist>",
-     {{"after", "kept"}}, ""},
+     {{"after", "kept"}},
+     ""},
     {"CommentsIgnored",
      "<plist><dict><!-- note --><key>k</key><!-- note --><string>v</string></dict></plist>",
-     {{"k", "v"}}, ""},
+     {{"k", "v"}},
+     ""},
     {"NotXml", "key = value", {}, "not XML"},
     {"Empty", "", {}, "not XML"},
     {"Unclosed", "<plist><dict><key>k</key><string>v</string></dict>", {}, "not XML"},
     {"RootNotPlist", "<dict><key>k</key><string>v</string></dict>", {}, "no <plist> at its root"},
     {"TopNotDict", "<plist><array><string>v</string></array></plist>", {}, "one <dict>"},
-    {"TwoTopDicts", "<plist><dict><key>a</key><string>1</string></dict><dict/></plist>", {},
+    {"TwoTopDicts",
+     "<plist><dict><key>a</key><string>1</string></dict><dict/></plist>",
+     {},
      "one <dict>"},
-    {"ValueWithoutKey", "<plist><dict><string>v</string></dict></plist>", {},
+    {"ValueWithoutKey",
+     "<plist><dict><string>v</string></dict></plist>",
+     {},
      "a <string> where a <key> belongs"},
     {"KeyWithoutValue",
      "<plist><dict><key>a</key><string>1</string><key>b</key></dict></plist>",
-     {}, "the key b has no value"},
-    {"UnknownValueElement", "<plist><dict><key>a</key><picture>x</picture></dict></plist>", {},
+     {},
+     "the key b has no value"},
+    {"UnknownValueElement",
+     "<plist><dict><key>a</key><picture>x</picture></dict></plist>",
+     {},
      "the value of a is a <picture>"},
 };
 

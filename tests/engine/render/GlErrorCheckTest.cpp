@@ -45,8 +45,8 @@ TEST_P(GlErrorCheck, IsSaidAtTheNextCheckInADebugBuild) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_INVALID_ENUM));
 #else
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.contains(LogLevel::Error,
-                             std::string("GL_INVALID_ENUM (0x500) ") + GetParam().where))
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, std::string("GL_INVALID_ENUM (0x500) ") + GetParam().where))
         << log.lines()[0].message;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 #endif

@@ -72,9 +72,9 @@ TEST(ImageTest, OtherFormatsAndCutPicturesAreRefused) {
 TEST(ImageTest, PicturesBeyondTheLimitsAreRefusedAndLogged) {
     std::string chunkClaims2Gb = encoded(4, 4);
     chunkClaims2Gb.replace(33, 4, std::string("\x7e\0\0\x4f", 4));
-    for (const std::string& bytes : {encoded(kMaxImageSide + 1, 1), encoded(1, kMaxImageSide + 1),
-                                     chunkClaims2Gb,
-                                     pngHeader(8000, 8400), pngHeader(16384, 16384)}) {
+    for (const std::string& bytes :
+         {encoded(kMaxImageSide + 1, 1), encoded(1, kMaxImageSide + 1), chunkClaims2Gb,
+          pngHeader(8000, 8400), pngHeader(16384, 16384)}) {
         LogRecorder log;
         EXPECT_FALSE(decode(bytes));
         EXPECT_TRUE(log.contains(LogLevel::Warning, "refused")) << bytes.size() << " bytes";

@@ -47,9 +47,11 @@ TEST_F(TextureCachePacksTest, APictureHasTheSameSizeInPointsFromEachPack) {
         Size pixels;
         float density;
     } cases[] = {
-        {"card.png", 1, {8, 4}, 1},          {"card.png", 2.25f, {18, 9}, 2.25f},
-        {"chip.png", 1, {4, 4}, 1},          {"chip.png", 2.25f, {9, 9}, 2.25f},
-        {"2.25x/card.png", 1, {18, 9}, 2.25f},  // a pack's own file, whatever pack is in use
+        {"card.png", 1, {8, 4}, 1},
+        {"card.png", 2.25f, {18, 9}, 2.25f},
+        {"chip.png", 1, {4, 4}, 1},
+        {"chip.png", 2.25f, {9, 9}, 2.25f},
+        {"2.25x/card.png", 1, {18, 9}, 2.25f}, // a pack's own file, whatever pack is in use
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " at scale " + std::to_string(c.scale));
@@ -83,11 +85,11 @@ TEST_F(TextureCachePacksTest, APackThatLacksAFileLendsThe1xOneAndSaysSo) {
 }
 
 TEST_F(TextureCachePacksTest, AChangeOfPackDropsTheCacheAndSpritesKeepTheirPictures) {
-    EXPECT_FALSE(cache().setPackScale(0.8f));  // the 1x pack it starts with
+    EXPECT_FALSE(cache().setPackScale(0.8f)); // the 1x pack it starts with
     RefPtr<Sprite> before = Sprite::createWithFile("card.png");
     EXPECT_TRUE(cache().setPackScale(2));
     EXPECT_EQ(cache().size(), 0u);
-    EXPECT_FALSE(cache().setPackScale(2.25f));  // the same pack
+    EXPECT_FALSE(cache().setPackScale(2.25f)); // the same pack
     RefPtr<Sprite> after = Sprite::createWithFile("card.png");
     EXPECT_NE(after->texture(), before->texture());
     EXPECT_EQ(before->texture()->pixelSize(), (Size{8, 4}));

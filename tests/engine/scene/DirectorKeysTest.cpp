@@ -107,14 +107,15 @@ TEST_F(DirectorKeysTest, LayersTakenOutWhileAKeyIsOfferedAreNotAskedAfterwards) 
 }
 
 TEST(KeyNames, ReadBackAsTheKeyTheyName) {
-    for (const char* name : {"a", "z", "0", "9", "space", "ctrl+z", "ctrl+n", "ctrl+shift+z",
-                             "shift+r", "enter", "backspace",
-                             "escape", "up", "down", "page-up", "page-down"}) {
+    for (const char* name :
+         {"a", "z", "0", "9", "space", "ctrl+z", "ctrl+n", "ctrl+shift+z", "shift+r", "enter",
+          "backspace", "escape", "up", "down", "page-up", "page-down"}) {
         KeyPress press;
         ASSERT_TRUE(parseKeyName(name, &press)) << name;
         EXPECT_EQ(keyName(press), name);
     }
-    for (const char* wrong : {"", "A", "ctrl+", "ctrl+shift+", "shift+ctrl+z", "pageup", "f11", "ab", "!"}) {
+    for (const char* wrong :
+         {"", "A", "ctrl+", "ctrl+shift+", "shift+ctrl+z", "pageup", "f11", "ab", "!"}) {
         KeyPress press;
         EXPECT_FALSE(parseKeyName(wrong, &press)) << wrong;
     }

@@ -23,11 +23,13 @@ struct GeometryCase {
     bool ignoresAnchor;
     Point position;
     float scaleX, scaleY, rotation;
-    Rect box;         // bounding box in the parent
+    Rect box;          // bounding box in the parent
     Point parentPoint; // a point in the parent ...
     Point local;       // ... and where it lies in the node
 };
-void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NodeGeometry : public ::testing::TestWithParam<GeometryCase> {
 protected:

@@ -81,17 +81,25 @@ struct Change {
 const std::vector<Change>& everyChange() {
     static const std::vector<Change> changes = {
         {"position", [](Stage& t) { t.sprite->setPosition(5, 6); }},
-        {"anchor point", [](Stage& t) { t.sprite->setAnchorPoint({0, 0}); }},
-        {"placed by its corner",
-         [](Stage& t) { t.sprite->setIgnoresAnchorForPosition(true); }},
+        {"anchor point",
+         [](Stage& t) {
+             t.sprite->setAnchorPoint({0, 0});
+         }},
+        {"placed by its corner", [](Stage& t) { t.sprite->setIgnoresAnchorForPosition(true); }},
         {"scale", [](Stage& t) { t.sprite->setScale(2); }},
         {"scale x", [](Stage& t) { t.sprite->setScaleX(2); }},
         {"scale y", [](Stage& t) { t.sprite->setScaleY(2); }},
         {"rotation", [](Stage& t) { t.sprite->setRotation(30); }},
-        {"content size", [](Stage& t) { t.below->setContentSize({20, 20}); }},
+        {"content size",
+         [](Stage& t) {
+             t.below->setContentSize({20, 20});
+         }},
         {"hidden", [](Stage& t) { t.sprite->setVisible(false); }},
         {"opacity", [](Stage& t) { t.sprite->setOpacity(100); }},
-        {"colour", [](Stage& t) { t.sprite->setColour({255, 0, 0}); }},
+        {"colour",
+         [](Stage& t) {
+             t.sprite->setColour({255, 0, 0});
+         }},
         {"a parent moved", [](Stage& t) { t.parent->setPosition(9, 9); }},
         {"texture", [](Stage& t) { t.sprite->setTexture(texture(64, 64)); }},
         {"texture rect", [](Stage& t) { t.sprite->setTextureRect(Rect(0, 0, 8, 8)); }},
@@ -105,8 +113,7 @@ const std::vector<Change>& everyChange() {
          }},
         {"all children removed", [](Stage& t) { t.parent->removeAllChildren(); }},
         {"reordered", [](Stage& t) { t.parent->reorderChild(t.below.get(), 5); }},
-        {"moved behind its equals",
-         [](Stage& t) { t.parent->reorderChild(t.above.get(), 1); }},
+        {"moved behind its equals", [](Stage& t) { t.parent->reorderChild(t.above.get(), 1); }},
         {"moved to another parent",
          [](Stage& t) { t.scene->addChild(RefPtr<Node>(t.above.get()), 3); }},
         {"an action running",

@@ -260,9 +260,10 @@ TEST_F(StoreRecoveryTest, WriteThatCannotBeMadeDurableIsKeptAndWrittenLater) {
 }
 
 std::size_t linesSaying(const LogRecorder& log, const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        log.lines().begin(), log.lines().end(),
-        [&](const auto& line) { return line.message.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(
+        std::count_if(log.lines().begin(), log.lines().end(), [&](const auto& line) {
+            return line.message.find(text) != std::string::npos;
+        }));
 }
 
 // Until the values are durable again, every change that fails says so, the store tells which
@@ -279,12 +280,12 @@ TEST_F(StoreRecoveryTest, EveryFailedChangeIsSaidUntilTheValuesAreDurable) {
         store->flush();
         store->beginBatch();
         store->setInt("game_scores_play_count", 19);
-        EXPECT_EQ(store->notDurableKeys(),
-                  (std::set<std::string>{"game_data", "game_scores_won", "game_scores_play_count"}));
+        EXPECT_EQ(store->notDurableKeys(), (std::set<std::string>{"game_data", "game_scores_won",
+                                                                  "game_scores_play_count"}));
         store->commitBatch();
         EXPECT_EQ(linesSaying(log, "not durable"), 3u) << "one line a change, none for a flush";
-        EXPECT_EQ(store->notDurableKeys(),
-                  (std::set<std::string>{"game_data", "game_scores_won", "game_scores_play_count"}));
+        EXPECT_EQ(store->notDurableKeys(), (std::set<std::string>{"game_data", "game_scores_won",
+                                                                  "game_scores_play_count"}));
     }
     EXPECT_TRUE(store->flush());
     EXPECT_TRUE(store->notDurableKeys().empty());

@@ -84,8 +84,12 @@ struct ClockCase {
 };
 
 TEST(PlayClockText, WritesMinutesAndSecondsThenHours) {
-    for (ClockCase c : {ClockCase{0, "00:00"}, {59999, "00:59"}, {3599000, "59:59"},
-                        {3600000, "01:00:00"}, {3723000, "01:02:03"}, {360000000, "100:00:00"}}) {
+    for (ClockCase c : {ClockCase{0, "00:00"},
+                        {59999, "00:59"},
+                        {3599000, "59:59"},
+                        {3600000, "01:00:00"},
+                        {3723000, "01:02:03"},
+                        {360000000, "100:00:00"}}) {
         EXPECT_EQ(PWKPlayLayer::clockText(c.ms), c.text) << c.ms;
     }
 }

@@ -10,14 +10,26 @@ namespace {
 using PlayEnd = PlayTable;
 
 // Every card but the king of hearts on its foundation; the king waits in the first column.
-const std::vector<std::string> oneMoveFromWinning = {
-    "KH", "", "", "", "", "", "", "", "", "", "", "",
-    "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH", "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS",
-    "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC", "AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD"};
+const std::vector<std::string> oneMoveFromWinning = {"KH",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH",
+                                                     "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS",
+                                                     "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC",
+                                                     "AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD"};
 
 // Nothing can move: no empty place, no card fits anywhere.
-const std::vector<std::string> stuck = {"KS", "TD", "7D", "KH", "7H", "3C", "3D", "JD",
-                                        "5D", "4S", "8D", "9H"};
+const std::vector<std::string> stuck = {"KS", "TD", "7D", "KH", "7H", "3C",
+                                        "3D", "JD", "5D", "4S", "8D", "9H"};
 
 PWKGameLoseLayer* loseLayerOn(PWKPlayLayer& play) {
     for (const auto& child : play.children()) {
@@ -47,8 +59,12 @@ TEST_F(PlayEnd, AFullTableAtRestIsWonOnce) {
 // The end of a game is one write: a kill leaves the game to continue or its result.
 TEST_F(PlayEnd, AWinOrALossReachesTheStoreAsOneWrite) {
     using Keys = std::set<std::string>;
-    const Keys won = {"game_data", "game_data_counted", "game_scores_won",
-                      "game_scores_play_count", "game_scores_best_time", "game_scores_least_move"};
+    const Keys won = {"game_data",
+                      "game_data_counted",
+                      "game_scores_won",
+                      "game_scores_play_count",
+                      "game_scores_best_time",
+                      "game_scores_least_move"};
     const Keys lost = {"game_data", "game_data_counted", "game_scores_play_count"};
     for (bool win : {false, true}) {
         PWKPlayLayer& play = dealt();
@@ -155,7 +171,6 @@ TEST_F(PlayEnd, TheBackKeyWaitsWhileTheGameIsOverAndPausesOnceOtherwise) {
     EXPECT_EQ(playIn(director().runningScene()), &play);
 }
 
-
 class PlayClockFace : public PlayTable, public ::testing::WithParamInterface<double> {};
 
 // At 60, 20 or 10 frames a second each mark starts its animation and sound exactly once.
@@ -167,7 +182,8 @@ TEST_P(PlayClockFace, EachMarkFiresOnceAtAnyFrameRate) {
     frames(static_cast<int>(3 / GetParam()));
     auto sounds = world.takeStartedSounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "clock_15.ogg"), 1);
-    EXPECT_NE(play.getclockSprite()->texture()->sourcePath().find("play_15min_09"), std::string::npos)
+    EXPECT_NE(play.getclockSprite()->texture()->sourcePath().find("play_15min_09"),
+              std::string::npos)
         << "the animation ends on its last picture";
 }
 
@@ -186,7 +202,8 @@ TEST_F(PlayEnd, AContinuedGameShowsTheClockFaceOfItsTime) {
     auto sounds = world.takeStartedSounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "clock_15.ogg"), 0)
         << "marks already passed do not fire";
-    EXPECT_NE(again.getclockSprite()->texture()->sourcePath().find("play_30min_09"), std::string::npos);
+    EXPECT_NE(again.getclockSprite()->texture()->sourcePath().find("play_30min_09"),
+              std::string::npos);
 }
 
 TEST_F(PlayEnd, TheStripHidesAfterTenSecondsAndTheBannerComesEveryHalfSecond) {

@@ -92,7 +92,8 @@ TEST_F(PlayHints, EmptyPlacesAreOutlinedAllAtOnceAndTheCycleStaysInItsList) {
     EXPECT_EQ(hints[0]->getnullType(), NULL_SPACE);
     for (int press = 0; press < 3; ++press) {
         play.hintPress(nullptr);
-        std::vector<int> expected{PWKPlayLayer::firstOutlineTag + 3, PWKPlayLayer::firstOutlineTag + 9};
+        std::vector<int> expected{PWKPlayLayer::firstOutlineTag + 3,
+                                  PWKPlayLayer::firstOutlineTag + 9};
         auto tags = outlineTags(play);
         std::sort(tags.begin(), tags.end());
         EXPECT_EQ(tags, expected) << press;

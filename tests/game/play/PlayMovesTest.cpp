@@ -6,8 +6,8 @@ using PlayMoves = PlayTable;
 
 // A table where every column and cell holds cards, so nothing is empty unless a case says so.
 const std::vector<std::string> busyTable = {
-    "KS QH",  "7C",  "7D 6S", "9H 8C 7H", "5S", "3D", "JC TD", "2H",
-    "4C",     "4S",  "8D",    "9S",       "AH", "",   "",      "",
+    "KS QH", "7C", "7D 6S", "9H 8C 7H", "5S", "3D", "JC TD", "2H",
+    "4C",    "4S", "8D",    "9S",       "AH", "",   "",      "",
 };
 
 TEST_F(PlayMoves, RulesForColoursFoundationsAndColumns) {
@@ -20,9 +20,12 @@ TEST_F(PlayMoves, RulesForColoursFoundationsAndColumns) {
         bool link;
         bool attach;
     };
-    for (Case c : {Case{"7S", "6H", false, true}, {"7D", "6H", false, false},
-                   {"5H", "6H", true, false}, {"5D", "6H", false, false},
-                   {"7C", "6D", false, true}, {"8D", "7H", false, false}}) {
+    for (Case c : {Case{"7S", "6H", false, true},
+                   {"7D", "6H", false, false},
+                   {"5H", "6H", true, false},
+                   {"5D", "6H", false, false},
+                   {"7C", "6D", false, true},
+                   {"8D", "7H", false, false}}) {
         EXPECT_EQ(play.linkCard(find(c.base), find(c.card)), c.link) << c.base << c.card;
         EXPECT_EQ(play.attachCard(find(c.base), find(c.card)), c.attach) << c.base << c.card;
     }

@@ -25,8 +25,11 @@ protected:
     };
     Game game() {
         PWKPlayLayer& play = current();
-        Game now{play.getCurrentStateString(), moves(), play.getelapsedTime(),
-                 static_cast<std::size_t>(snapshots()), {}};
+        Game now{play.getCurrentStateString(),
+                 moves(),
+                 play.getelapsedTime(),
+                 static_cast<std::size_t>(snapshots()),
+                 {}};
         for (const auto& card : *play.getmovingCardGroup()->getcardList()) {
             now.picked.push_back(card->toString());
         }
@@ -95,8 +98,7 @@ TEST_F(PlayResize, NoPartOfTheDecorationCoversACard) {
         for (std::size_t below = 0; below < above; ++below) {
             if (isCard(children[below].get())) {
                 EXPECT_GT(children[above]->zOrder(), children[below]->zOrder())
-                    << "a picture of z-order " << children[above]->zOrder()
-                    << " drawn over a card";
+                    << "a picture of z-order " << children[above]->zOrder() << " drawn over a card";
             }
         }
     }

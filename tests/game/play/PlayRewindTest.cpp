@@ -131,7 +131,8 @@ TEST_F(PlayRewindTest, GoesBackToTheLastPositionTheSolverWinsFrom) {
     for (auto later = at + 1; later != before.end(); ++later) {
         EXPECT_NE(solve(*later), Answer::Winnable) << "position " << later - before.begin();
     }
-    EXPECT_EQ(this->moves(), movesBefore + static_cast<int>(steps)) << "each step counts as an undo";
+    EXPECT_EQ(this->moves(), movesBefore + static_cast<int>(steps))
+        << "each step counts as an undo";
     EXPECT_EQ(text(), "Back " + std::to_string(steps) + (steps == 1 ? " move" : " moves") +
                           " to where a win still exists");
     EXPECT_EQ(play.redoCount(), steps);
@@ -187,8 +188,8 @@ TEST_F(PlayRewindTest, RedoCarriesOutAgainWhatUndoTookBackUntilANewMove) {
     int movesBefore = moves();
     engine::KeyPress ctrlShiftZ = engine::KeyPress::of('z', true);
     ctrlShiftZ.shift = true;
-    for (engine::KeyPress redo : {engine::KeyPress::of('y', true), ctrlShiftZ,
-                                  engine::KeyPress::of('y', true)}) {
+    for (engine::KeyPress redo :
+         {engine::KeyPress::of('y', true), ctrlShiftZ, engine::KeyPress::of('y', true)}) {
         key(redo);
         settle();
     }
@@ -212,7 +213,8 @@ TEST_F(PlayRewindTest, RestartAsksOnThePauseScreenAndDealsTheSameDealAgain) {
     int played = resources()->getgameScorePlayCount();
     key(engine::KeyPress::of('r', true));
     frames(1);
-    auto* pause = dynamic_cast<PWKGamePauseLayer*>(director().runningScene()->children().front().get());
+    auto* pause =
+        dynamic_cast<PWKGamePauseLayer*>(director().runningScene()->children().front().get());
     ASSERT_NE(pause, nullptr);
     ASSERT_TRUE(pause->getisConfirmShown());
     pause->getokButton()->activate();

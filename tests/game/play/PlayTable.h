@@ -43,7 +43,8 @@ protected:
         return *layer;
     }
     static PWKPlayLayer* playIn(engine::Scene* scene) {
-        for (const auto& child : scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
+        for (const auto& child :
+             scene ? scene->children() : std::vector<engine::RefPtr<engine::Node>>{}) {
             if (auto* play = dynamic_cast<PWKPlayLayer*>(child.get())) {
                 return play;
             }
@@ -64,8 +65,8 @@ protected:
     void settle() {
         frames(1);
         PWKPlayLayer* play = nullptr;
-        for (int i = 0; i < 600 && (play = playIn(director().runningScene())) && play->isCardMoving();
-             ++i) {
+        for (int i = 0;
+             i < 600 && (play = playIn(director().runningScene())) && play->isCardMoving(); ++i) {
             frames(1);
         }
         frames(1);

@@ -325,7 +325,8 @@ TEST_F(EasyDeals, ADamagedListIsSaidOnceInTheLog) {
             continue;
         }
         ASSERT_EQ(log.lines().size(), 1u) << trouble;
-        EXPECT_NE(log.lines()[0].message.find(trouble), std::string::npos) << log.lines()[0].message;
+        EXPECT_NE(log.lines()[0].message.find(trouble), std::string::npos)
+            << log.lines()[0].message;
         EXPECT_NE(log.lines()[0].message.find("PlayEasyNumList is damaged"), std::string::npos);
     }
     engine::LogRecorder log;

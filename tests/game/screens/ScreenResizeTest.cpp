@@ -26,8 +26,8 @@ protected:
 
     // Resizes to each size in turn and checks the screen after each.
     void resizeThrough(engine::Node* screen, const std::function<void()>& stillTheSame) {
-        for (engine::Size size : {engine::Size{1024, 768}, engine::Size{2400, 1080},
-                                  engine::Size{480, 320}}) {
+        for (engine::Size size :
+             {engine::Size{1024, 768}, engine::Size{2400, 1080}, engine::Size{480, 320}}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" +
                          std::to_string(static_cast<int>(size.height)));
             director().resize(size);

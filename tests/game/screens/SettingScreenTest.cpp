@@ -79,8 +79,7 @@ protected:
     static float X() { return PosUtil::sharePosutil()->getNewX(1); }
     static float Y() { return PosUtil::sharePosutil()->getNewY(1); }
     static engine::Texture* backgroundFor(int theme) {
-        return pictureTexture("setting_bg_" + PWKResourceManager::themeName(theme) +
-                                        "_normal")
+        return pictureTexture("setting_bg_" + PWKResourceManager::themeName(theme) + "_normal")
             .get();
     }
 };

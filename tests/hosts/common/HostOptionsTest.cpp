@@ -44,16 +44,15 @@ TEST_P(HostOptionsError, SaysWhatIsWrong) {
     EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, HostOptionsError,
-                         testing::Values(BadArguments{{"--window"}, "--window needs a value"},
-                                         BadArguments{{"--data-dir"}, "--data-dir needs a value"},
-                                         BadArguments{{"--data-dir", ""},
-                                                      "--data-dir names no folder: the name is empty"},
-                                         BadArguments{{"--resources", ""},
-                                                      "--resources names no folder"},
-                                         BadArguments{{"--window", "800"}, "--window wants WxH"},
-                                         BadArguments{{"--fullscreen"},
-                                                      "unknown option --fullscreen"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, HostOptionsError,
+    testing::Values(BadArguments{{"--window"}, "--window needs a value"},
+                    BadArguments{{"--data-dir"}, "--data-dir needs a value"},
+                    BadArguments{{"--data-dir", ""},
+                                 "--data-dir names no folder: the name is empty"},
+                    BadArguments{{"--resources", ""}, "--resources names no folder"},
+                    BadArguments{{"--window", "800"}, "--window wants WxH"},
+                    BadArguments{{"--fullscreen"}, "unknown option --fullscreen"}));
 
 struct WindowText {
     const char* text;

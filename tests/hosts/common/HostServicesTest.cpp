@@ -24,11 +24,16 @@ TEST(RecordingHost, RecordsOnlyTheHostMethodsItFindsInItsOwnClass) {
         bool found;
     };
     const Call calls[] = {
-        {"org/example/App", "setAdmobBottom", true}, {"org/example/App", "setAdmobTop", true},
-        {"org/example/App", "setAdmobGone", true},   {"org/example/App", "moreGame", true},
-        {"org/example/App", "rate", true},           {"org/example/App", "openURL", false},
-        {"org/example/App", "", false},              {"org/example/Other", "rate", false},
-        {"org/example/app", "rate", false},          {"", "rate", false},
+        {"org/example/App", "setAdmobBottom", true},
+        {"org/example/App", "setAdmobTop", true},
+        {"org/example/App", "setAdmobGone", true},
+        {"org/example/App", "moreGame", true},
+        {"org/example/App", "rate", true},
+        {"org/example/App", "openURL", false},
+        {"org/example/App", "", false},
+        {"org/example/Other", "rate", false},
+        {"org/example/app", "rate", false},
+        {"", "rate", false},
     };
     for (const Call& call : calls) {
         EXPECT_EQ(host.callStaticVoid(call.classPath, call.method), call.found)

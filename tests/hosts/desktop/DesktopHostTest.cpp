@@ -31,7 +31,8 @@ TEST(DesktopHost, SaysWhyStorePagesDoNotOpenIgnoresTheBannerAndFindsOnlyItsOwnCl
     ASSERT_EQ(said.size(), 2u) << log.str();
     EXPECT_NE(said[0].find("more games"), std::string::npos);
     EXPECT_NE(said[1].find("rating"), std::string::npos);
-    EXPECT_TRUE(warnings.contains(engine::LogLevel::Warning, "no host method org/example/App.share"));
+    EXPECT_TRUE(
+        warnings.contains(engine::LogLevel::Warning, "no host method org/example/App.share"));
     EXPECT_TRUE(warnings.contains(
         engine::LogLevel::Warning,
         "no host method org/example/Other.rate: the host's class is org/example/App"));

@@ -43,8 +43,8 @@ std::vector<int> centrePixel(DesktopWindow& window) {
     window.makeCurrent();
     engine::Size size = window.drawableSize();
     std::uint8_t rgba[4] = {};
-    glReadPixels(static_cast<int>(size.width / 2), static_cast<int>(size.height / 2), 1, 1,
-                 GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glReadPixels(static_cast<int>(size.width / 2), static_cast<int>(size.height / 2), 1, 1, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rgba);
     return {rgba[0], rgba[1], rgba[2]};
 }
 

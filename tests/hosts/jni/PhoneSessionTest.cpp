@@ -107,7 +107,8 @@ TEST_F(PhoneSessionTest, TouchesArriveInPointsWithYUpOnAnySurface) {
     session_->surfaceCreated(1200, 640);
     EXPECT_EQ(engine::Director::current()->winSize(), (engine::Size{1200, 640}));
     session_->touches(PhoneSession::Phase::Moved, {{2, 920, 600}});
-    EXPECT_EQ(takeTouches(), (std::vector<std::string>{"one move 2:920,40 @0", "move 2:920,40 @0"}));
+    EXPECT_EQ(takeTouches(),
+              (std::vector<std::string>{"one move 2:920,40 @0", "move 2:920,40 @0"}));
 }
 
 TEST_F(PhoneSessionTest, PauseCancelsTouchesAndEachChangeReachesTheApplicationOnce) {

@@ -51,8 +51,8 @@ TEST(AtlasPages, PicturesSitOnTheirPagesAsDrawnPaddedByTheirEdges) {
             for (int y = -kAtlasPadding; y < h + kAtlasPadding; ++y) {
                 for (int x = -kAtlasPadding; x < w + kAtlasPadding; ++x) {
                     const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
-                    differing += pixel(surface, slot.x + x, slot.y + y) !=
-                                 pixel(drawn.get(), sx, sy);
+                    differing +=
+                        pixel(surface, slot.x + x, slot.y + y) != pixel(drawn.get(), sx, sy);
                 }
             }
             EXPECT_EQ(differing, 0);
@@ -67,7 +67,8 @@ TEST(AtlasPages, PicturesSitOnTheirPagesAsDrawnPaddedByTheirEdges) {
 TEST(AtlasPages, TheIndexListsEveryPackedPictureAndTheirFilesAreNotWritten) {
     const std::vector<AtlasPage> pages = assetgen::packAtlases(assetgen::manifest());
     std::ifstream in(packDir() / assetgen::kAtlasIndexFile, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string written((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     EXPECT_EQ(written, assetgen::atlasIndexText(pages));
     for (const assetgen::Picture& p : assetgen::manifest()) {
         if (p.atlas.empty()) {

@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 std::set<std::string> filesIn(const fs::path& dir) {
     std::set<std::string> files;
     for (const fs::directory_entry& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && (e.path().extension() == ".png" || e.path().extension() == ".jpg" ||
-                                    e.path().extension() == ".fnt"))
+        if (e.is_regular_file() &&
+            (e.path().extension() == ".png" || e.path().extension() == ".jpg" ||
+             e.path().extension() == ".fnt"))
             files.insert(e.path().filename().string());
     return files;
 }
@@ -47,9 +48,11 @@ TEST_P(DensePack, ItsIndexPlacesEveryPackedPictureAtItsSizeTimesTheDensity) {
     EXPECT_EQ(readAll(dir() / assetgen::kAtlasIndexFile), assetgen::atlasIndexText(pages));
     for (const assetgen::AtlasPage& page : pages)
         for (const assetgen::AtlasSlot& slot : page.slots) {
-            if (slot.picture->madeFor != 0) continue;  // a font page: its own sizes
-            EXPECT_EQ(slot.width, std::lround(slot.picture->width * density())) << slot.picture->file;
-            EXPECT_EQ(slot.height, std::lround(slot.picture->height * density())) << slot.picture->file;
+            if (slot.picture->madeFor != 0) continue; // a font page: its own sizes
+            EXPECT_EQ(slot.width, std::lround(slot.picture->width * density()))
+                << slot.picture->file;
+            EXPECT_EQ(slot.height, std::lround(slot.picture->height * density()))
+                << slot.picture->file;
         }
 }
 

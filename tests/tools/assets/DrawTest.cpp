@@ -26,8 +26,8 @@ struct Canvas {
 // The same 20 x 20 device-pixel square, reached through different user spaces.
 struct ShadowCase {
     const char* what;
-    double scale;   // user units to device pixels
-    double origin;  // user position of the square's corner
+    double scale;  // user units to device pixels
+    double origin; // user position of the square's corner
 };
 
 class DropShadow : public ::testing::TestWithParam<ShadowCase> {};
@@ -41,22 +41,24 @@ TEST_P(DropShadow, FallsBelowTheShapeInDeviceSpace) {
         canvas.cr, [&](cairo_t* cr) { cairo_rectangle(cr, c.origin, c.origin, side, side); }, 0,
         8 / c.scale, 4 / c.scale, 1.0);
     // The square covers device pixels 20..40; the shadow is moved 8 px down.
-    EXPECT_GT(canvas.alpha(30, 44), 200);   // under the square, inside the offset
-    EXPECT_GT(canvas.alpha(30, 48), 20);    // the blurred lower edge
-    EXPECT_EQ(canvas.alpha(30, 58), 0);     // well clear of it
-    EXPECT_EQ(canvas.alpha(30, 20), 0);     // above the shadow: its top is 28 less the blur
+    EXPECT_GT(canvas.alpha(30, 44), 200); // under the square, inside the offset
+    EXPECT_GT(canvas.alpha(30, 48), 20);  // the blurred lower edge
+    EXPECT_EQ(canvas.alpha(30, 58), 0);   // well clear of it
+    EXPECT_EQ(canvas.alpha(30, 20), 0);   // above the shadow: its top is 28 less the blur
     EXPECT_EQ(canvas.alpha(5, 5), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(UserSpaces, DropShadow,
-                         ::testing::Values(ShadowCase{"identity", 1, 20}, ShadowCase{"doubled", 2, 10},
+                         ::testing::Values(ShadowCase{"identity", 1, 20},
+                                           ShadowCase{"doubled", 2, 10},
                                            ShadowCase{"halved", 0.5, 40}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A shadow whose shape leaves the picture is still drawn where it comes back in.
 TEST(Shadows, ShapesPartlyOutsideThePictureKeepTheirShadow) {
     Canvas canvas;
-    assetgen::dropShadow(canvas.cr, [](cairo_t* cr) { cairo_rectangle(cr, -30, 10, 50, 20); }, 0, 10, 2, 1.0);
+    assetgen::dropShadow(
+        canvas.cr, [](cairo_t* cr) { cairo_rectangle(cr, -30, 10, 50, 20); }, 0, 10, 2, 1.0);
     EXPECT_GT(canvas.alpha(10, 35), 200);
     EXPECT_EQ(canvas.alpha(40, 35), 0);
 }
@@ -66,7 +68,7 @@ TEST(Shadows, InnerShadowDarkensTheTopEdgeMoreThanTheMiddle) {
     auto square = [](cairo_t* cr) { cairo_rectangle(cr, 10, 10, 40, 40); };
     assetgen::innerShadow(canvas.cr, square, 6, 1.0);
     EXPECT_GT(canvas.alpha(30, 11), canvas.alpha(30, 30) + 60);
-    EXPECT_EQ(canvas.alpha(5, 5), 0);  // nothing outside the shape
+    EXPECT_EQ(canvas.alpha(5, 5), 0); // nothing outside the shape
 }
 
 TEST(Text, AFontThatIsNotInstalledIsAnError) {
@@ -78,4 +80,4 @@ TEST(Text, AFontThatIsNotInstalledIsAnError) {
     EXPECT_NO_THROW(assetgen::drawText(canvas.cr, "7", 0, 0, 60, 60, style));
 }
 
-}  // namespace
+} // namespace

@@ -70,13 +70,23 @@ TEST_F(ImageMapping, CardPicturesCarryTheNamesTheGameBuilds) {
 
 // The names the play screen puts together at run time, spelled as the game spells them.
 std::vector<std::string> playScreenNames() {
-    std::vector<std::string> names{
-        "play_card_frontmask_normal", "play_card1_frontmask_normal", "play_card2_frontmask_normal",
-        "play_card_arae_normal", "play_bg_arae_normal", "play_card_araelight_normal",
-        "play_bg_araelight_normal", "play_bg_arae1light_normal", "play_bg_hand_normal",
-        "play_bg_watch_normal", "play_bg_line_normal", "play_btn_pause_normal",
-        "play_btn_pause_selected", "play_btn_operatecancel_normal", "play_btn_operatecancel_selected",
-        "play_btn_hint_normal", "play_btn_hint_selected"};
+    std::vector<std::string> names{"play_card_frontmask_normal",
+                                   "play_card1_frontmask_normal",
+                                   "play_card2_frontmask_normal",
+                                   "play_card_arae_normal",
+                                   "play_bg_arae_normal",
+                                   "play_card_araelight_normal",
+                                   "play_bg_araelight_normal",
+                                   "play_bg_arae1light_normal",
+                                   "play_bg_hand_normal",
+                                   "play_bg_watch_normal",
+                                   "play_bg_line_normal",
+                                   "play_btn_pause_normal",
+                                   "play_btn_pause_selected",
+                                   "play_btn_operatecancel_normal",
+                                   "play_btn_operatecancel_selected",
+                                   "play_btn_hint_normal",
+                                   "play_btn_hint_selected"};
     for (const char* word : {"green", "magenta", "blue", "gray", "red"}) {
         names.push_back(std::string("setting_bg_") + word + "_normal");
         names.push_back(std::string("play_bg_") + word + "arae_normal");
@@ -119,4 +129,4 @@ TEST_F(ImageMapping, WrittenValuesSurviveTheGamesRules) {
     fs::remove_all(dir);
 }
 
-}  // namespace
+} // namespace

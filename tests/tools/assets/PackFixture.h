@@ -12,7 +12,9 @@
 #include <string>
 
 // The resource directory the build wrote, and a look at the pixels of its pictures.
-inline std::filesystem::path packDir() { return TABLEAU_RESOURCE_DIR; }
+inline std::filesystem::path packDir() {
+    return TABLEAU_RESOURCE_DIR;
+}
 
 inline const assetgen::Picture* findPicture(const std::string& name) {
     for (const assetgen::Picture& p : assetgen::manifest())

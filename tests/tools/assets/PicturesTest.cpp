@@ -105,7 +105,8 @@ TEST(Pictures, CardsAreOpaqueWithRoundedCorners) {
 }
 
 TEST(Pictures, MasksDarkenWithoutHidingTheCard) {
-    for (const char* mask : {"play_card_frontmask_normal", "play_card1_frontmask_normal", "play_card2_frontmask_normal"}) {
+    for (const char* mask : {"play_card_frontmask_normal", "play_card1_frontmask_normal",
+                             "play_card2_frontmask_normal"}) {
         SCOPED_TRACE(mask);
         Pixels image(findPicture(mask)->file);
         const Pixels::RGBA centre = image.at(image.width / 2, image.height / 2);
@@ -133,7 +134,7 @@ TEST(Pictures, FeltsHaveTheColoursTheirNamesSay) {
                 m.b += p.b;
             }
         const double n = m.r + m.g + m.b;
-        return Mean{m.r / n, m.g / n, m.b / n};  // shares of the total
+        return Mean{m.r / n, m.g / n, m.b / n}; // shares of the total
     };
     const Mean green = mean("green"), magenta = mean("magenta"), blue = mean("blue"),
                gray = mean("gray"), red = mean("red");
@@ -194,8 +195,7 @@ TEST(Pictures, FreeStandingPicturesKeepClearOfTheirEdges) {
     for (int i = 1; i <= 6; ++i)
         cases.emplace_back("gameover_bg_youwin0" + std::to_string(i) + "_normal", Left | Top);
     for (const char* mark : {"play_15min_0", "play_30min_0", "play_45min_0"})
-        for (int i = 1; i <= 9; ++i)
-            cases.emplace_back(mark + std::to_string(i) + "_normal", All);
+        for (int i = 1; i <= 9; ++i) cases.emplace_back(mark + std::to_string(i) + "_normal", All);
     for (int i = 1; i <= 22; ++i)
         cases.emplace_back("play_60min_0" + std::to_string(i) + "_normal", All);
     constexpr int faintest = 32;
@@ -266,4 +266,4 @@ TEST(Pictures, AnimationFramesChangeFromFrameToFrame) {
     }
 }
 
-}  // namespace
+} // namespace

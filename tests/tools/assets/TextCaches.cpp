@@ -15,4 +15,4 @@ public:
 [[maybe_unused]] ::testing::Environment* const textCaches =
     ::testing::AddGlobalTestEnvironment(new TextCaches);
 
-}  // namespace
+} // namespace

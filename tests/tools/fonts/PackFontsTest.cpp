@@ -139,5 +139,5 @@ TEST(FontFace, MissingFontIsAnError) {
     EXPECT_THROW(FontFace("DejaVu Sans", "No Such Style", 24), std::runtime_error);
 }
 
-}  // namespace
-}  // namespace assetgen
+} // namespace
+} // namespace assetgen

@@ -60,7 +60,9 @@ Chroma chroma(double r, double g, double b) {
     const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
     if (hi <= 0 || hi == lo) return {0, 0};
     const double d = hi - lo;
-    double hue = hi == r ? std::fmod((g - b) / d + 6, 6) : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
+    double hue = hi == r   ? std::fmod((g - b) / d + 6, 6)
+                 : hi == g ? (b - r) / d + 2
+                           : (r - g) / d + 4;
     hue *= M_PI / 3;
     const double saturation = d / hi;
     return {saturation * std::cos(hue), saturation * std::sin(hue)};
@@ -89,7 +91,8 @@ TEST(ColourDisc, SegmentUnderThePointerIsTheColourOfTheAngle) {
     int tipX = 0, tipY = 0, nearest = 1 << 30;
     for (int y = 0; y < cairo_image_surface_get_height(pointer.get()); ++y)
         for (int x = 0; x < cairo_image_surface_get_width(pointer.get()); ++x)
-            if (pixel(pointer.get(), x, y).a > 0.8 && x + y < nearest) nearest = x + y, tipX = x, tipY = y;
+            if (pixel(pointer.get(), x, y).a > 0.8 && x + y < nearest)
+                nearest = x + y, tipX = x, tipY = y;
 
     // On a window 480 px high every scale is 1: the pointer's left edge lies 35 x 1.5 px inside
     // the disc's rim, its top 70 x 1.5 px below the window's top.
@@ -100,16 +103,17 @@ TEST(ColourDisc, SegmentUnderThePointerIsTheColourOfTheAngle) {
     const double sampleRadius = std::hypot(tx, ty) * 0.35;
 
     for (int angle = -342; angle <= 342; angle += 3) {
-        if (((angle % 36) + 36) % 36 == 18) continue;  // on a spoke between two segments
+        if (((angle % 36) + 36) % 36 == 18) continue; // on a spoke between two segments
         // Turned clockwise by `angle`, the disc shows under the pointer what lay `angle`
         // degrees anticlockwise of it.
         const double a = pointerAngle - angle * M_PI / 180;
         const int x = static_cast<int>(std::lround(radius + sampleRadius * std::cos(a)));
         const int y = static_cast<int>(std::lround(radius + sampleRadius * std::sin(a)));
         const Rgba c = pixel(disc.get(), x, y);
-        EXPECT_EQ(nearestTheme(c), themeOfAngle(angle)) << "angle " << angle << " " << x << "," << y << " " << c.r << " " << c.g << " " << c.b;
+        EXPECT_EQ(nearestTheme(c), themeOfAngle(angle))
+            << "angle " << angle << " " << x << "," << y << " " << c.r << " " << c.g << " " << c.b;
     }
 }
 
-}  // namespace
-}  // namespace assetgen
+} // namespace
+} // namespace assetgen

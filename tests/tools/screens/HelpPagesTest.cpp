@@ -35,8 +35,8 @@ TEST(HelpPages, EveryPageCanBeScrolledIntoView) {
         centre.push_back(centre[k - 1] - heights[k - 1] / 2 - heights[k] / 2 - (k == 3 ? 0 : Y(8)));
     double total = 0;
     for (double h : heights) total += h;
-    const double T = total + Y(60);    // the content's height
-    const double nodeY = T / 2 + Y(50);  // the node's place in the content
+    const double T = total + Y(60);     // the content's height
+    const double nodeY = T / 2 + Y(50); // the node's place in the content
     const double top = nodeY + centre[0] + heights[0] / 2;
     const double bottom = nodeY + centre[5] - heights[5] / 2;
     // Scrolling shows the content from 0 (at the lower limit) to T (at the upper one).
@@ -44,5 +44,5 @@ TEST(HelpPages, EveryPageCanBeScrolledIntoView) {
     EXPECT_GE(bottom, 0) << "the last page's bottom cannot be scrolled into view";
 }
 
-}  // namespace
-}  // namespace assetgen
+} // namespace
+} // namespace assetgen

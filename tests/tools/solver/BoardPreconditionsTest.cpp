@@ -43,9 +43,14 @@ const Misuse kMisuses[] = {
     {"FootOfAnEmptyColumn", [](Board& b) { b.column(1).foot(); }, "the foot of an empty column"},
     {"CellFive", [](Board& b) { b.putInCell(4, makeCard(1, heart)); }, "cell index"},
     {"AskAboutColumnNine",
-     [](Board& b) { b.allows({{Place::Column, 0}, {Place::Column, 8}}); }, "a move of the table"},
+     [](Board& b) {
+         b.allows({{Place::Column, 0}, {Place::Column, 8}});
+     },
+     "a move of the table"},
     {"MoveFromAnEmptyCell",
-     [](Board& b) { b.apply(Move{{Place::Cell, 0}, {Place::Column, 1}}); },
+     [](Board& b) {
+         b.apply(Move{{Place::Cell, 0}, {Place::Column, 1}});
+     },
      "a move from an empty place"},
     {"MoveIntoAFullCell",
      [](Board& b) {
@@ -54,13 +59,19 @@ const Misuse kMisuses[] = {
      },
      "a move into a full cell"},
     {"UpOutOfTurn",
-     [](Board& b) { b.apply(Move{{Place::Column, 0}, {Place::Foundation, 0}}); },
+     [](Board& b) {
+         b.apply(Move{{Place::Column, 0}, {Place::Foundation, 0}});
+     },
      "a card that does not go up next"},
     {"RunLongerThanTheColumn",
-     [](Board& b) { b.apply(Step{{{Place::Column, 0}, {Place::Column, 1}}, 3}); },
+     [](Board& b) {
+         b.apply(Step{{{Place::Column, 0}, {Place::Column, 1}}, 3});
+     },
      "a run the column holds"},
     {"RunIntoACell",
-     [](Board& b) { b.apply(Step{{{Place::Column, 0}, {Place::Cell, 0}}, 2}); },
+     [](Board& b) {
+         b.apply(Step{{{Place::Column, 0}, {Place::Cell, 0}}, 2});
+     },
      "a run goes between two columns"},
 };
 

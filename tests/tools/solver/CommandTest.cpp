@@ -208,7 +208,8 @@ TEST_F(CommandTest, RangeStoppedByASignalFinishesItsLinesAndSumsUpWhatWasDone) {
         ASSERT_TRUE(WIFEXITED(raw)) << "ended by the signal itself";
         EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
         std::ifstream in(out, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.back(), '\n') << "no half line";
         const std::vector<std::string> got = lines(out);

@@ -10,7 +10,7 @@
 // column counted. A card is its deal number:
 // suit card % 4 (0 heart, 1 spade, 2 club, 3 diamond), value card / 4 + 1.
 class ReplayChecker {
-  public:
+public:
     explicit ReplayChecker(int playNumber);
 
     // Plays one move; false (and error() says why) when the game would refuse it.
@@ -22,7 +22,7 @@ class ReplayChecker {
     int mostCellsUsed() const { return mostCellsUsed_; }
     const std::string& error() const { return error_; }
 
-  private:
+private:
     bool playRun(const std::string& move);
     bool take(char place, int& card);
     bool put(char place, int card);

@@ -11,7 +11,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kSpacing = 2;  // empty pixels between glyphs, so that filtering never bleeds
+constexpr int kSpacing = 2; // empty pixels between glyphs, so that filtering never bleeds
 
 std::vector<StyledGlyph> renderAll(const FontRecipe& recipe, const FontFace& face) {
     const int capHeight = face.render(U'H').top;
@@ -77,7 +77,8 @@ void drawPage(BitmapFont& font, const std::vector<StyledGlyph>& styled) {
         const FontGlyph& g = font.glyphs[i];
         for (int y = 0; y < s.height; ++y)
             std::copy_n(s.pixels.begin() + static_cast<std::ptrdiff_t>(y) * s.width, s.width,
-                        font.page.begin() + static_cast<std::ptrdiff_t>(g.y + y) * font.pageWidth + g.x);
+                        font.page.begin() + static_cast<std::ptrdiff_t>(g.y + y) * font.pageWidth +
+                            g.x);
     }
 }
 
@@ -91,7 +92,7 @@ FontRecipe scaled(FontRecipe recipe, double density) {
     return recipe;
 }
 
-}  // namespace
+} // namespace
 
 BitmapFont buildBitmapFont(const FontRecipe& unscaled, double density) {
     const FontRecipe recipe = scaled(unscaled, density);
@@ -137,17 +138,18 @@ Picture pagePicture(const BitmapFont& font) {
     auto pixels = std::make_shared<const std::vector<std::uint32_t>>(font.page);
     const int width = font.pageWidth;
     const int height = font.pageHeight;
-    Picture picture = direct(font.recipe.stem + ".png", width, height, [pixels, width, height](cairo_t* cr, int, int) {
-        cairo_surface_t* page = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels->data())),
-            CAIRO_FORMAT_ARGB32, width, height, width * 4);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, page, 0, 0);
-        cairo_paint(cr);
-        cairo_surface_destroy(page);
-    });
+    Picture picture = direct(
+        font.recipe.stem + ".png", width, height, [pixels, width, height](cairo_t* cr, int, int) {
+            cairo_surface_t* page = cairo_image_surface_create_for_data(
+                reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels->data())),
+                CAIRO_FORMAT_ARGB32, width, height, width * 4);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, page, 0, 0);
+            cairo_paint(cr);
+            cairo_surface_destroy(page);
+        });
     picture.madeFor = font.density;
     return picture;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

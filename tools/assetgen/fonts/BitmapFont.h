@@ -12,31 +12,31 @@
 namespace assetgen {
 
 struct FontRecipe {
-    std::string stem;    // "fontcuyuan24-h" gives fontcuyuan24-h.fnt and fontcuyuan24-h.png
-    std::string family;  // fontconfig family and style of the outline font
+    std::string stem;   // "fontcuyuan24-h" gives fontcuyuan24-h.fnt and fontcuyuan24-h.png
+    std::string family; // fontconfig family and style of the outline font
     std::string style;
     int pixelSize = 24;
-    double embolden = 0;  // pixels added to every stroke
+    double embolden = 0; // pixels added to every stroke
     GlyphStyle look;
     int pageWidth = 256;
 };
 
 struct FontGlyph {
     char32_t id = 0;
-    int x = 0, y = 0, width = 0, height = 0;  // on the page
-    int xoffset = 0, yoffset = 0;             // from the pen and the top of the line
+    int x = 0, y = 0, width = 0, height = 0; // on the page
+    int xoffset = 0, yoffset = 0;            // from the pen and the top of the line
     int xadvance = 0;
 };
 
 struct BitmapFont {
-    FontRecipe recipe;  // as drawn: sizes in the pixels of its density
+    FontRecipe recipe; // as drawn: sizes in the pixels of its density
     double density = 1;
     int lineHeight = 0;
-    int base = 0;  // top of the line to the baseline
+    int base = 0; // top of the line to the baseline
     int pageWidth = 0;
     int pageHeight = 0;
-    std::vector<FontGlyph> glyphs;       // printable ASCII, in code order
-    std::vector<std::uint32_t> page;     // premultiplied ARGB, pageWidth * pageHeight
+    std::vector<FontGlyph> glyphs;   // printable ASCII, in code order
+    std::vector<std::uint32_t> page; // premultiplied ARGB, pageWidth * pageHeight
 };
 
 // Renders every printable ASCII character and packs them on one page. The digits share one
@@ -51,4 +51,4 @@ std::string fntText(const BitmapFont& font);
 // The page as a picture of the font's pack, named by its file, made for its density only.
 Picture pagePicture(const BitmapFont& font);
 
-}  // namespace assetgen
+} // namespace assetgen

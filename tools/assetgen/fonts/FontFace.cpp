@@ -39,9 +39,11 @@ std::string findFontFile(const std::string& family, const std::string& style) {
     return patternString(match.get(), FC_FILE);
 }
 
-int pixels(FT_Pos pos26_6) { return static_cast<int>((pos26_6 + 32) >> 6); }
+int pixels(FT_Pos pos26_6) {
+    return static_cast<int>((pos26_6 + 32) >> 6);
+}
 
-}  // namespace
+} // namespace
 
 struct FontFace::Handles {
     FT_Library library = nullptr;
@@ -54,10 +56,10 @@ struct FontFace::Handles {
 
 FontFace::FontFace(const std::string& family, const std::string& style, int pixelSize,
                    double embolden)
-    : handles_(std::make_unique<Handles>()),
-      file_(findFontFile(family, style)),
+    : handles_(std::make_unique<Handles>()), file_(findFontFile(family, style)),
       embolden_(std::lround(embolden * 64)) {
-    if (FT_Init_FreeType(&handles_->library) != 0) throw std::runtime_error("FreeType does not start");
+    if (FT_Init_FreeType(&handles_->library) != 0)
+        throw std::runtime_error("FreeType does not start");
     if (FT_New_Face(handles_->library, file_.c_str(), 0, &handles_->face) != 0)
         throw std::runtime_error("cannot open font " + file_);
     if (FT_Set_Pixel_Sizes(handles_->face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
@@ -95,11 +97,15 @@ GlyphBitmap FontFace::render(char32_t code) const {
     return glyph;
 }
 
-int FontFace::ascender() const { return pixels(handles_->face->size->metrics.ascender); }
+int FontFace::ascender() const {
+    return pixels(handles_->face->size->metrics.ascender);
+}
 
-int FontFace::lineHeight() const { return pixels(handles_->face->size->metrics.height); }
+int FontFace::lineHeight() const {
+    return pixels(handles_->face->size->metrics.height);
+}
 
-}  // namespace assetgen
+} // namespace assetgen
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig (here and under Pango) keeps a few allocations for the life of the process that

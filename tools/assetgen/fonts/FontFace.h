@@ -18,15 +18,16 @@ struct GlyphBitmap {
     int height = 0;
     int left = 0;
     int top = 0;
-    int advance = 0;  // whole pixels
-    std::vector<std::uint8_t> coverage;  // width * height, row by row
+    int advance = 0;                    // whole pixels
+    std::vector<std::uint8_t> coverage; // width * height, row by row
 };
 
 class FontFace {
 public:
     // Throws std::runtime_error when no installed font has this family and style. `embolden`
     // thickens every stroke by that many pixels.
-    FontFace(const std::string& family, const std::string& style, int pixelSize, double embolden = 0);
+    FontFace(const std::string& family, const std::string& style, int pixelSize,
+             double embolden = 0);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -40,7 +41,7 @@ private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
     std::string file_;
-    long embolden_;  // 26.6 fixed point
+    long embolden_; // 26.6 fixed point
 };
 
-}  // namespace assetgen
+} // namespace assetgen

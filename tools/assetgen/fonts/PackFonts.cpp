@@ -27,13 +27,14 @@ const std::vector<BitmapFont>& fonts(double density) {
     auto found = byDensity.find(density);
     if (found == byDensity.end()) {
         std::vector<BitmapFont> built;
-        for (const FontRecipe& recipe : recipes()) built.push_back(buildBitmapFont(recipe, density));
+        for (const FontRecipe& recipe : recipes())
+            built.push_back(buildBitmapFont(recipe, density));
         found = byDensity.emplace(density, std::move(built)).first;
     }
     return found->second;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<DataFile> fontFiles(double density) {
     std::vector<DataFile> files;
@@ -48,4 +49,4 @@ std::vector<Picture> fontPictures(double density) {
     return pages;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -42,7 +42,7 @@ std::uint32_t premultiplied(double alpha, double grey) {
     return a << 24 | g << 16 | g << 8 | g;
 }
 
-}  // namespace
+} // namespace
 
 StyledGlyph styleGlyph(const GlyphBitmap& glyph, const GlyphStyle& style, int capHeight) {
     StyledGlyph out;
@@ -74,4 +74,4 @@ StyledGlyph styleGlyph(const GlyphBitmap& glyph, const GlyphStyle& style, int ca
     return out;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

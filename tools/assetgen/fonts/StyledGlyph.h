@@ -12,10 +12,10 @@
 namespace assetgen {
 
 struct GlyphStyle {
-    double outline = 0;      // pixels of dark rim around the face
-    int shadow = 0;          // the shadow lies this many pixels below the face
-    double edgeAlpha = 0.8;  // opacity of the rim and the shadow
-    double foot = 0.85;      // brightness of the face at the baseline; 1 at the capitals' tops
+    double outline = 0;     // pixels of dark rim around the face
+    int shadow = 0;         // the shadow lies this many pixels below the face
+    double edgeAlpha = 0.8; // opacity of the rim and the shadow
+    double foot = 0.85;     // brightness of the face at the baseline; 1 at the capitals' tops
 };
 
 // Premultiplied ARGB pixels (cairo's ARGB32) of a glyph with its rim and shadow, placed like
@@ -33,4 +33,4 @@ struct StyledGlyph {
 // brightest.
 StyledGlyph styleGlyph(const GlyphBitmap& glyph, const GlyphStyle& style, int capHeight);
 
-}  // namespace assetgen
+} // namespace assetgen
