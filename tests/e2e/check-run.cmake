@@ -66,11 +66,23 @@ endforeach()
 if(kind STREQUAL ".script")
   set(command script ${CASE} --resources ${RESOURCES} --data-dir ${WORK}/data ${args})
 endif()
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ${env} ${TABLEAU} ${command}
-  WORKING_DIRECTORY ${WORK}
-  ${input}
-  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+macro(run_case)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${env} ${TABLEAU} ${command}
+    WORKING_DIRECTORY ${WORK}
+    ${input}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endmacro()
+run_case()
+# Under the sanitizers, LeakSanitizer's thread tracer now and then dies at the program's exit
+# on a busy machine (signal 11 in the tracer, no leak looked for). That run says nothing of the
+# game, so the case runs once more from a fresh folder; a leak found fails as it should.
+if(err MATCHES "Tracer caught signal" AND err MATCHES "LeakSanitizer has encountered a fatal error")
+  message(STATUS "LeakSanitizer's tracer died at the exit; the case runs again")
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK})
+  run_case()
+endif()
 
 if(NOT result STREQUAL status)
   fail("exit status ${result}, expected ${status}")
