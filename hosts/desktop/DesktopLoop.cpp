@@ -12,6 +12,12 @@ namespace hosts {
 namespace {
 // How long the loop sleeps in the background before looking at the window again.
 constexpr int kBackgroundWaitMs = 100;
+// After this many frames in a row that changed nothing, the picture is at rest and frames come
+// kRestFrameSpacing intervals apart, until one changes it again: the clock and the timers still
+// run and the first input after a rest waits at most 50 ms, while a still window costs a third
+// of the wake-ups. (SDL's wait for an event polls on some video drivers, so it would cost more.)
+constexpr int kFramesBeforeRest = 2;
+constexpr double kRestFrameSpacing = 3;
 } // namespace
 
 DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
@@ -133,8 +139,11 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
 }
 
 void DesktopLoop::frame() {
-    double dt = pacer_.waitForNextFrame(director_.animationInterval());
+    const double interval = director_.animationInterval();
+    double dt = pacer_.waitForNextFrame(
+        unchangedFrames_ >= kFramesBeforeRest ? interval * kRestFrameSpacing : interval);
     bool changed = director_.mainLoop(dt);
+    unchangedFrames_ = changed ? 0 : unchangedFrames_ + 1;
     if (director_.hasEnded()) {
         return;
     }

@@ -31,8 +31,9 @@ class DesktopWindow;
 // no pixel is not swapped, and a window that lost what it showed (an expose, a resize, a
 // restore, the foreground) gets a whole picture. Any other window (a GLX one) gets whole
 // frames: a picture kept between frames and copied to it cost more at rest than they saved.
-// In the background no frame runs, as on a phone whose activity is paused; the loop only
-// waits for the window to come back. Leaving the loop while in the foreground first sends
+// After two frames that changed nothing the picture is at rest: frames come three intervals
+// apart until one changes it again. In the background no frame runs, as on a phone whose
+// activity is paused; the loop only waits for the window to come back. Leaving the loop while in the foreground first sends
 // the application to the background, so that closing the window saves the game as leaving
 // the app on a phone does.
 class DesktopLoop {
@@ -64,6 +65,8 @@ private:
     // The window's back buffer holds no picture of ours, whatever its age says.
     bool windowStale_ = true;
     bool closed_ = false;
+    // Frames in a row whose picture did not change.
+    int unchangedFrames_ = 0;
 };
 
 } // namespace hosts
