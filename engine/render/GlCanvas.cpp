@@ -230,7 +230,8 @@ const std::vector<PixelRect>& GlCanvas::damage() {
 bool GlCanvas::repeatsLastFrame() const {
     auto sameQuad = [](const RecordedQuad& a, const RecordedQuad& b) { return a.looksLike(b); };
     return age_ > 0 && !kept_.empty() && kept_.front().sameViewAs(frame_) &&
-           std::ranges::equal(kept_.front().quads, frame_.quads, sameQuad);
+           std::equal(kept_.front().quads.begin(), kept_.front().quads.end(), frame_.quads.begin(),
+                      frame_.quads.end(), sameQuad);
 }
 
 void GlCanvas::dropFrame() {

@@ -40,8 +40,12 @@ bool preserves(EGLDisplay display, EGLSurface surface) {
            behaviour == EGL_BUFFER_PRESERVED;
 }
 
-// A surface whose configuration allows it is asked to keep its picture through a swap.
-bool askToPreserve(EGLDisplay display, EGLSurface surface) {
+// A surface whose configuration allows it is asked to keep its picture through a swap. The
+// browser's EGL (the web build) has no such request: its canvas is cleared after each frame.
+bool askToPreserve([[maybe_unused]] EGLDisplay display, [[maybe_unused]] EGLSurface surface) {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
     EGLint configId = 0;
     EGLint count = 0;
     EGLConfig config = nullptr;
@@ -58,6 +62,7 @@ bool askToPreserve(EGLDisplay display, EGLSurface surface) {
     return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) ==
                EGL_TRUE &&
            preserves(display, surface);
+#endif
 }
 
 } // namespace
