@@ -2,6 +2,8 @@
 // 800 x 480: the play screen of deal 1 at rest and while a card is dragged round and round by
 // the mouse, and the main menu at rest. Reported as percent of one core (process user + system
 // time over wall time). Targets: the table at rest under 0.5 %, a drag under 30 %.
+// SDL_VIDEODRIVER=x11 with an X display (Xvfb) measures an X11 window drawn through GLX instead;
+// the X server's own work is then in another process and not counted.
 #include "game/app/GameApp.h"
 #include "game/play/PWKPlayLayer.h"
 #include "game/resources/PWKResourceManager.h"
@@ -71,7 +73,7 @@ enum class Scene { PlayAtRest, PlayDragging, MainMenu };
 
 void desktopCpu(benchmark::State& state, Scene shown) {
     const bool dragging = shown == Scene::PlayDragging;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
     if (!hosts::DesktopWindow::startVideo(&error)) {
         state.SkipWithError(error.c_str());

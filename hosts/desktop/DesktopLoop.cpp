@@ -6,6 +6,7 @@
 #include "hosts/common/PictureDensity.h"
 #include "hosts/desktop/DesktopWindow.h"
 #include "hosts/desktop/SdlKeyInput.h"
+#include "hosts/desktop/WindowSurfaceDamage.h"
 
 namespace hosts {
 
@@ -27,7 +28,7 @@ DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
     input_.setWindowSize(window.windowSize());
     window.makeCurrent();
     canvas_ = std::make_unique<engine::GlCanvas>();
-    surface_ = EglSurfaceDamage::current();
+    surface_ = windowSurfaceDamage();
 }
 
 void DesktopLoop::run() {
@@ -160,7 +161,7 @@ void DesktopLoop::frame() {
 void DesktopLoop::draw() {
     engine::Size drawable = window_.drawableSize();
     window_.makeCurrent();
-    if (surface_.knowsAge()) {
+    if (surface_->knowsAge()) {
         drawIntoWindow(drawable);
         return;
     }
@@ -174,9 +175,10 @@ void DesktopLoop::draw() {
 }
 
 // The back buffer's age says which frame it still shows; a frame the window already shows is
-// neither drawn nor swapped.
+// neither drawn nor swapped. A whole frame shows the whole drawable, the bars beside the
+// picture too.
 void DesktopLoop::drawIntoWindow(engine::Size drawable) {
-    const int age = windowStale_ ? 0 : surface_.bufferAge();
+    const int age = windowStale_ ? 0 : surface_->bufferAge();
     Letterbox box = Letterbox::fit(director_.winSize(), drawable);
     canvas_->beginPartialFrame(director_.winSize(), box.scale, box.bottomLeft(drawable),
                                {0, 0, 0, 255}, age);
@@ -185,9 +187,13 @@ void DesktopLoop::drawIntoWindow(engine::Size drawable) {
         canvas_->dropFrame();
         return;
     }
-    surface_.setDamage(canvas_->damage());
+    surface_->setDamage(canvas_->damage());
     canvas_->endFrame();
-    window_.swapBuffers();
+    const std::vector<engine::PixelRect> whole{
+        {0, 0, static_cast<int>(drawable.width), static_cast<int>(drawable.height)}};
+    if (!surface_->present(canvas_->lastFrameWasWhole() ? whole : canvas_->lastDamage())) {
+        window_.swapBuffers();
+    }
     windowStale_ = false;
 }
 

@@ -5,7 +5,7 @@
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/SdlTouchInput.h"
-#include "hosts/egl/EglSurfaceDamage.h"
+#include "hosts/common/SurfaceDamage.h"
 
 #include <SDL.h>
 
@@ -49,7 +49,7 @@ private:
     void apply(BackgroundTracker::Change change);
     void frame();
     void draw();
-    // Draws the frame straight into the window's back buffer, whose age the EGL surface knows.
+    // Draws the frame straight into the window's back buffer, whose age its surface knows.
     void drawIntoWindow(engine::Size drawable);
 
     DesktopWindow& window_;
@@ -61,7 +61,7 @@ private:
     FramePacer pacer_;
     // Made once the window's context is current, which its GL objects belong to.
     std::unique_ptr<engine::GlCanvas> canvas_;
-    EglSurfaceDamage surface_;
+    std::unique_ptr<SurfaceDamage> surface_;
     // The window's back buffer holds no picture of ours, whatever its age says.
     bool windowStale_ = true;
     bool closed_ = false;

@@ -1,29 +1,17 @@
 #include "hosts/egl/EglSurfaceDamage.h"
 
 #include "engine/base/Log.h"
+#include "hosts/common/ExtensionList.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-
-#include <cstring>
 
 namespace hosts {
 
 namespace {
 
 bool offers(EGLDisplay display, const char* extension) {
-    const char* all = eglQueryString(display, EGL_EXTENSIONS);
-    if (all == nullptr) {
-        return false;
-    }
-    const std::size_t length = std::strlen(extension);
-    for (const char* at = std::strstr(all, extension); at != nullptr;
-         at = std::strstr(at + length, extension)) {
-        if ((at == all || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0')) {
-            return true;
-        }
-    }
-    return false;
+    return listsExtension(eglQueryString(display, EGL_EXTENSIONS), extension);
 }
 
 // A swap leaves a pixel buffer as it is: it has only the one buffer. EGL writes its
@@ -72,7 +60,7 @@ EglSurfaceDamage EglSurfaceDamage::current() {
     EGLDisplay display = eglGetCurrentDisplay();
     EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
-        engine::Log::info("no EGL surface current: partial frames go through a kept picture");
+        engine::Log::info("no EGL surface current: frames are drawn whole");
         return found;
     }
     found.display_ = display;
