@@ -1,6 +1,7 @@
 // CPU of the desktop host's loop (SDL's offscreen video driver, software GL) over 10 s at
-// 800 x 480: the play screen of deal 1 at rest and while a card is dragged round and round by
-// the mouse, and the main menu at rest. Reported as percent of one core (process user + system
+// 800 x 480: the play screen of deal 1 at rest (from 3 s after the deal began, so that the
+// strip's slide away comes in the 10 s; and once it has slid, when only the clock changes) and
+// while a card is dragged round and round by the mouse, and the main menu at rest. Reported as percent of one core (process user + system
 // time over wall time). Targets: the table at rest under 0.5 %, a drag under 30 %.
 // SDL_VIDEODRIVER=x11 with an X display (Xvfb) measures an X11 window drawn through GLX instead;
 // the X server's own work is then in another process and not counted.
@@ -69,7 +70,7 @@ void runFor(hosts::DesktopWindow& window, Director& director, Application& app, 
     director.runningScene()->unschedule("bench");
 }
 
-enum class Scene { PlayAtRest, PlayDragging, MainMenu };
+enum class Scene { PlayAtRest, PlaySettled, PlayDragging, MainMenu };
 
 void desktopCpu(benchmark::State& state, Scene shown) {
     const bool dragging = shown == Scene::PlayDragging;
@@ -106,7 +107,7 @@ void desktopCpu(benchmark::State& state, Scene shown) {
                                                        : PWKPlayLayer::scene());
         director.mainLoop(1.0 / 60);
         // The deal, then the table at rest or a card in the hand.
-        runFor(*window, director, app, 3, [](double) {});
+        runFor(*window, director, app, shown == Scene::PlaySettled ? 15 : 3, [](double) {});
         Point card{400, 240};
         for (const auto& child : director.runningScene()->children()) {
             if (auto* play = dynamic_cast<PWKPlayLayer*>(child.get())) {
@@ -148,6 +149,9 @@ void desktopCpu(benchmark::State& state, Scene shown) {
 void BM_DesktopPlayScreenAtRest10s(benchmark::State& state) {
     desktopCpu(state, Scene::PlayAtRest);
 }
+void BM_DesktopPlayScreenSettled10s(benchmark::State& state) {
+    desktopCpu(state, Scene::PlaySettled);
+}
 void BM_DesktopPlayScreenDragging10s(benchmark::State& state) {
     desktopCpu(state, Scene::PlayDragging);
 }
@@ -158,5 +162,6 @@ void BM_DesktopMainMenuAtRest10s(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_DesktopPlayScreenAtRest10s)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DesktopPlayScreenSettled10s)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_DesktopPlayScreenDragging10s)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_DesktopMainMenuAtRest10s)->Unit(benchmark::kSecond)->Iterations(1);

@@ -5,6 +5,7 @@
 #include "hosts/common/Letterbox.h"
 #include "hosts/common/PictureDensity.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/SdlEventWait.h"
 #include "hosts/desktop/SdlKeyInput.h"
 #include "hosts/desktop/WindowSurfaceDamage.h"
 
@@ -14,11 +15,13 @@ namespace {
 // How long the loop sleeps in the background before looking at the window again.
 constexpr int kBackgroundWaitMs = 100;
 // After this many frames in a row that changed nothing, the picture is at rest and frames come
-// kRestFrameSpacing intervals apart, until one changes it again: the clock and the timers still
-// run and the first input after a rest waits at most 50 ms, while a still window costs a third
-// of the wake-ups. (SDL's wait for an event polls on some video drivers, so it would cost more.)
+// several intervals apart, until one changes it again: the clock and the timers still run, a
+// second's label up to a rest's spacing late, while a still window costs a fraction of the
+// wake-ups. Where an event ends the wait, input is seen at once and frames at rest can be
+// further apart; elsewhere the first input after a rest waits up to the spacing (50 ms).
 constexpr int kFramesBeforeRest = 2;
-constexpr double kRestFrameSpacing = 3;
+constexpr int kRestFrameSpacing = 3;
+constexpr int kRestFrameSpacingWaitingForEvents = 6;
 } // namespace
 
 DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
@@ -29,22 +32,27 @@ DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
     window.makeCurrent();
     canvas_ = std::make_unique<engine::GlCanvas>();
     surface_ = windowSurfaceDamage();
+    FramePacer::Timing timing = FramePacer::realTime();
+    timing.waitForEventUntil = sdlEventWait();
+    pacer_ = FramePacer(std::move(timing));
 }
 
 void DesktopLoop::run() {
     while (!closed_ && !director_.hasEnded()) {
+        // The wait for the frame comes before the events, so that those which ended it count
+        // in the frame.
+        const bool paced = !background_.inBackground();
+        const double dt = paced ? waitForFrame() : 0;
         SDL_Event event;
-        if (background_.inBackground()) {
-            if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) {
-                handle(event);
-            }
+        if (!paced && SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) {
+            handle(event);
         }
         while (SDL_PollEvent(&event)) {
             handle(event);
         }
         input_.flush(touches_);
         if (!closed_ && !background_.inBackground()) {
-            frame();
+            frame(paced ? dt : waitForFrame());
         }
     }
     if (!background_.inBackground()) {
@@ -139,10 +147,15 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
     }
 }
 
-void DesktopLoop::frame() {
-    const double interval = director_.animationInterval();
-    double dt = pacer_.waitForNextFrame(
-        unchangedFrames_ >= kFramesBeforeRest ? interval * kRestFrameSpacing : interval);
+double DesktopLoop::waitForFrame() {
+    int spacing = 1;
+    if (unchangedFrames_ >= kFramesBeforeRest) {
+        spacing = pacer_.waitsForEvents() ? kRestFrameSpacingWaitingForEvents : kRestFrameSpacing;
+    }
+    return pacer_.waitForNextFrame(director_.animationInterval(), spacing);
+}
+
+void DesktopLoop::frame(double dt) {
     bool changed = director_.mainLoop(dt);
     unchangedFrames_ = changed ? 0 : unchangedFrames_ + 1;
     if (director_.hasEnded()) {

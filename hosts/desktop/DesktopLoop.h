@@ -22,16 +22,16 @@ class DesktopWindow;
 
 // The desktop's main loop, until the window is closed or the Director ends.
 //
-// Each turn: the waiting window events (touches, keys, the wheel, background and foreground),
-// then, unless the program is in the background, one frame when it is due: mainLoop, the
-// window's title from the application, then draw and swap only when the Director's redraw mark
-// says the picture changed (a resize, an expose, a restore and any input set it too).
-// When the window's EGL surface tells its back buffer's age or keeps its picture through a
-// swap, a frame draws only where it changed (GlCanvas::beginPartialFrame), a frame that changes
-// no pixel is not swapped, and a window that lost what it showed (an expose, a resize, a
-// restore, the foreground) gets a whole picture. Any other window (a GLX one) gets whole
-// frames: a picture kept between frames and copied to it cost more at rest than they saved.
-// After two frames that changed nothing the picture is at rest: frames come three intervals
+// Each turn: unless the program is in the background, the wait until the next frame is due (on
+// X11 and Wayland an event ends it), the waiting window events (touches, keys, the wheel,
+// background and foreground), then one frame: mainLoop, the window's title from the
+// application, then draw and show only when the Director's redraw mark says the picture
+// changed (a resize, an expose, a restore and any input set it too).
+// When the window's surface (EGL or GLX) tells its back buffer's age or keeps its picture, a
+// frame draws only where it changed (GlCanvas::beginPartialFrame), a frame that changes no
+// pixel is not shown, and a window that lost what it showed (an expose, a resize, a restore,
+// the foreground) gets a whole picture; other windows get whole frames.
+// After two frames that changed nothing the picture is at rest: frames come several intervals
 // apart until one changes it again. In the background no frame runs, as on a phone whose
 // activity is paused; the loop only waits for the window to come back. Leaving the loop while in the foreground first sends
 // the application to the background, so that closing the window saves the game as leaving
@@ -47,7 +47,9 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void resized();
     void apply(BackgroundTracker::Change change);
-    void frame();
+    // Until the next frame is due, further apart at rest; the seconds since the last one.
+    double waitForFrame();
+    void frame(double dt);
     void draw();
     // Draws the frame straight into the window's back buffer, whose age its surface knows.
     void drawIntoWindow(engine::Size drawable);

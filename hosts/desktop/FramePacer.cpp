@@ -6,29 +6,39 @@
 
 namespace hosts {
 
-FramePacer::FramePacer()
-    : FramePacer(Timing{[] { return Clock::now(); },
-                        [](Clock::time_point due) { std::this_thread::sleep_until(due); }}) {}
+FramePacer::FramePacer() : FramePacer(realTime()) {}
 
 FramePacer::FramePacer(Timing timing) : timing_(std::move(timing)) {}
 
-double FramePacer::waitForNextFrame(double interval) {
+FramePacer::Timing FramePacer::realTime() {
+    return {[] { return Clock::now(); },
+            [](Clock::time_point due) { std::this_thread::sleep_until(due); },
+            {}};
+}
+
+double FramePacer::waitForNextFrame(double interval, int spacing) {
     auto step =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
     Clock::time_point now = timing_.now();
     if (!started_) {
         started_ = true;
         previous_ = now - step;
-        due_ = now;
+        last_ = now - step;
     }
-    if (now - due_ > 4 * step) {
-        due_ = now;
+    Clock::time_point due = last_ + spacing * step;
+    if (now - due > 4 * step) {
+        due = now;
     }
-    timing_.sleepUntil(due_);
+    if (spacing > 1 && waitsForEvents()) {
+        timing_.waitForEventUntil(due);
+        timing_.sleepUntil(std::min(due, std::max(timing_.now(), last_ + step)));
+    } else {
+        timing_.sleepUntil(due);
+    }
     now = timing_.now();
     double elapsed = std::chrono::duration<double>(now - previous_).count();
     previous_ = now;
-    due_ += step;
+    last_ = std::min(now, due);
     return std::min(elapsed, kMaxStep);
 }
 

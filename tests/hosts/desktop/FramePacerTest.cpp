@@ -12,18 +12,33 @@ using Clock = FramePacer::Clock;
 using std::chrono::milliseconds;
 
 // A clock that moves only when the program works or sleeps; each real sleep overshoots by
-// `oversleep`, as a system's sleeps do.
+// `oversleep`, as a system's sleeps do. With `events`, the host can also wait for an event,
+// which ends at the first one to come.
 struct FakeTime {
     Clock::time_point now{};
     milliseconds oversleep{0};
+    std::vector<Clock::time_point> events;
 
+    void sleepUntil(Clock::time_point due) {
+        if (due > now) {
+            now = due + oversleep;
+        }
+    }
     FramePacer::Timing timing() {
-        return {[this] { return now; },
-                [this](Clock::time_point due) {
-                    if (due > now) {
-                        now = due + oversleep;
+        FramePacer::Timing t{
+            [this] { return now; }, [this](Clock::time_point due) { sleepUntil(due); }, {}};
+        if (!events.empty()) {
+            t.waitForEventUntil = [this](Clock::time_point due) {
+                for (Clock::time_point event : events) {
+                    if (event > now && event < due) {
+                        now = event;
+                        return;
                     }
-                }};
+                }
+                sleepUntil(due);
+            };
+        }
+        return t;
     }
     long nowMs() const {
         return static_cast<long>(
@@ -89,6 +104,48 @@ TEST(FramePacer, RestartMakesTheNextFrameOneIntervalAfterABreak) {
     pacer.waitForNextFrame(0.010);
     EXPECT_EQ(time.nowMs(), 5010);
 }
+
+struct SpacingCase {
+    const char* name;
+    std::vector<int> eventsMs;
+    std::vector<int> spacings; // each wait's, in intervals of 10 ms
+    std::vector<long> wakeMs;
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FrameSpacing : public testing::TestWithParam<SpacingCase> {};
+
+TEST_P(FrameSpacing, EventsEndARestButNeverComeFasterThanTheInterval) {
+    const SpacingCase& c = GetParam();
+    FakeTime time;
+    for (int ms : c.eventsMs) {
+        time.events.push_back(Clock::time_point{} + milliseconds(ms));
+    }
+    FramePacer pacer(time.timing());
+    EXPECT_EQ(pacer.waitsForEvents(), !c.eventsMs.empty());
+    std::vector<long> wakes;
+    for (int spacing : c.spacings) {
+        pacer.waitForNextFrame(0.010, spacing);
+        wakes.push_back(time.nowMs());
+    }
+    EXPECT_EQ(wakes, c.wakeMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameSpacing,
+    testing::Values(
+        // Without a wait for events, a rest only spaces the frames out.
+        SpacingCase{"restWithoutEvents", {}, {1, 3, 3, 1}, {0, 30, 60, 70}},
+        // An event during a rest brings the frame forward; the next ones follow from it.
+        SpacingCase{"eventEndsTheRest", {45}, {1, 6, 1, 1}, {0, 45, 55, 65}},
+        // An event just after a frame waits for the interval to pass.
+        SpacingCase{"eventSoonAfterAFrame", {3}, {1, 6, 6}, {0, 10, 70}},
+        // Events mean nothing while frames run at the interval.
+        SpacingCase{"eventsWhileMoving", {5, 15}, {1, 1, 1}, {0, 10, 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hosts
