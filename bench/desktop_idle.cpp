@@ -1,8 +1,9 @@
 // CPU of the desktop host's loop (SDL's offscreen video driver, software GL) over 10 s at
 // 800 x 480: the play screen of deal 1 at rest (from 3 s after the deal began, so that the
 // strip's slide away comes in the 10 s; and once it has slid, when only the clock changes) and
-// while a card is dragged round and round by the mouse, and the main menu at rest. Reported as percent of one core (process user + system
-// time over wall time). Targets: the table at rest under 0.5 %, a drag under 30 %.
+// while a card is dragged round and round by the mouse, and the main menu at rest. Reported as
+// percent of one core (process user + system time over wall time). Targets: the table at rest
+// under 0.5 %, a drag under 30 %.
 // SDL_VIDEODRIVER=x11 with an X display (Xvfb) measures an X11 window drawn through GLX instead;
 // the X server's own work is then in another process and not counted.
 #include "game/app/GameApp.h"

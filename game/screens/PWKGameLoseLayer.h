@@ -9,8 +9,9 @@
 class PWKPlayLayer;
 
 // The panel over a lost table: restart the same deal, deal a new one, play on from the
-// lost position, or rewind to the latest position that can still be won and play on there. It lies on the play screen, not in a scene of its own; each choice removes
-// it, and only the first choice counts.
+// lost position, or rewind to the latest position that can still be won and play on there.
+// It lies on the play screen, not in a scene of its own; each choice removes it, and only the
+// first choice counts.
 class PWKGameLoseLayer : public engine::Layer, public LosePanelRole {
 public:
     PWKGameLoseLayer();

@@ -33,9 +33,9 @@ class DesktopWindow;
 // the foreground) gets a whole picture; other windows get whole frames.
 // After two frames that changed nothing the picture is at rest: frames come several intervals
 // apart until one changes it again. In the background no frame runs, as on a phone whose
-// activity is paused; the loop only waits for the window to come back. Leaving the loop while in the foreground first sends
-// the application to the background, so that closing the window saves the game as leaving
-// the app on a phone does.
+// activity is paused; the loop only waits for the window to come back. Leaving the loop while
+// in the foreground first sends the application to the background, so that closing the window
+// saves the game as leaving the app on a phone does.
 class DesktopLoop {
 public:
     DesktopLoop(DesktopWindow& window, engine::Director& director, engine::Application& app);
