@@ -162,12 +162,21 @@ std::vector<std::uint32_t> expected(const std::vector<Box>& frame) {
     return pixels;
 }
 
+// Kept to the end of the process: closing the display unloads the GL driver, whose own
+// allocations LeakSanitizer would then count as leaks.
+GlxWindow* sharedWindow(std::string* why) {
+    static std::string whyNot;
+    static GlxWindow* window = GlxWindow::open(&whyNot).release();
+    *why = whyNot;
+    return window;
+}
+
 class GlxSurfaceDamageTest : public testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        window_ = GlxWindow::open(&why);
-        if (!window_) {
+        window_ = sharedWindow(&why);
+        if (window_ == nullptr) {
             // CTest's run under Xvfb sets this, so there the test cannot pass by skipping.
             if (std::getenv("TABLEAU_TEST_NEEDS_X11") != nullptr) {
                 FAIL() << why;
@@ -175,7 +184,7 @@ protected:
             GTEST_SKIP() << why << ": the X11 tests run under Xvfb (CTest's glx_window)";
         }
     }
-    std::unique_ptr<GlxWindow> window_;
+    GlxWindow* window_ = nullptr;
 };
 
 TEST_F(GlxSurfaceDamageTest, FindsNothingWithoutACurrentContext) {
