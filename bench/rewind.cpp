@@ -31,7 +31,10 @@ public:
             std::string text;
             const auto& cards = board.column(column);
             for (int i = 0; i < cards.size; ++i) {
-                text += (i ? "," : "") + card(cards.cards[i]);
+                if (i > 0) {
+                    text += ',';
+                }
+                text += card(cards.cards[i]);
             }
             regions.push_back(text);
         }
@@ -41,13 +44,19 @@ public:
         for (int suit = 0; suit < 4; ++suit) {
             std::string text;
             for (int value = 1; value <= board.home(suit); ++value) {
-                text += (value > 1 ? "," : "") + card(solver::makeCard(value, suit));
+                if (value > 1) {
+                    text += ',';
+                }
+                text += card(solver::makeCard(value, suit));
             }
             regions.push_back(text);
         }
         std::string layout;
         for (std::size_t i = 0; i < regions.size(); ++i) {
-            layout += (i ? ";" : "") + (regions[i].empty() ? std::string("@") : regions[i]);
+            if (i > 0) {
+                layout += ';';
+            }
+            layout += regions[i].empty() ? "@" : regions[i];
         }
         return layout;
     }

@@ -33,7 +33,9 @@ constexpr std::array<ClockMark, 4> clockMarks = {{
 }};
 
 std::string twoDigits(std::int64_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string digits = value < 10 ? "0" : "";
+    digits += std::to_string(value);
+    return digits;
 }
 
 void nudge(engine::BitmapFontLabel& label, int index, float dx, float dy) {

@@ -155,7 +155,9 @@ void PWKMainLayer::addLabels() {
     winRateLabel = statisticsLabel("", largeFont, green, 219, 268);
     dealLabel = statisticsLabel("", largeFont, yellow, 235, 145);
     showStatistics();
-    setLeftAlignedText(*dealLabel, "#" + std::to_string(records()->getCurGamePlayNum()));
+    std::string deal = "#";
+    deal += std::to_string(records()->getCurGamePlayNum());
+    setLeftAlignedText(*dealLabel, deal);
 }
 
 void PWKMainLayer::showStatistics() {

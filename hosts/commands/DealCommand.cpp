@@ -19,7 +19,8 @@ int runDeal(const std::vector<std::string>& args) {
     for (int column = 0; column < DealGenerator::columnCount; ++column) {
         std::string line = std::to_string(column + 1) + ":";
         for (int i = column; i < DealGenerator::deckSize; i += DealGenerator::columnCount) {
-            line += " " + solver::cardName(static_cast<solver::Card>(order[i]));
+            line += ' ';
+            line += solver::cardName(static_cast<solver::Card>(order[i]));
         }
         std::cout << line << "\n";
     }

@@ -49,10 +49,12 @@ std::string answerLine(std::int64_t deal, const solver::Solution& solution, bool
     std::string line = std::to_string(deal);
     switch (solution.status) {
     case solver::Solution::Solved:
-        line += " solved " + std::to_string(solution.moves.size());
+        line += " solved ";
+        line += std::to_string(solution.moves.size());
         if (moves) {
             for (const solver::Move& move : solution.moves) {
-                line += " " + solver::notation(move);
+                line += ' ';
+                line += solver::notation(move);
             }
         }
         break;

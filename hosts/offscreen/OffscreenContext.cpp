@@ -1,5 +1,6 @@
 #include "hosts/offscreen/OffscreenContext.h"
 
+#include "engine/render/GlErrorCheck.h"
 #include "engine/render/Image.h"
 
 #include <GLES2/gl2.h>
@@ -75,6 +76,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int widthPixels, int 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, widthPixels, heightPixels, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
+    engine::checkGlErrors("the offscreen framebuffer's texture");
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -49,7 +49,10 @@ private:
     void noteSet(const char* what, const TouchSet& s) {
         std::string ids;
         for (const Touch* t : s) {
-            ids += (ids.empty() ? "" : ",") + std::to_string(t->id);
+            if (!ids.empty()) {
+                ids += ',';
+            }
+            ids += std::to_string(t->id);
         }
         log_.push_back(name_ + " " + what + " " + ids);
     }

@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,9 +21,9 @@ public:
     // A picture of one colour.
     std::string writeSolidPng(const std::string& name, int w, int h,
                               std::array<std::uint8_t, 4> rgba) const {
-        std::vector<std::uint8_t> px;
-        for (int i = 0; i < w * h; ++i) {
-            px.insert(px.end(), rgba.begin(), rgba.end());
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * rgba.size());
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            px[i] = rgba[i % rgba.size()];
         }
         writePng(file(name), w, h, px);
         return file(name);

@@ -19,7 +19,10 @@ RefPtr<Texture> solid(std::uint8_t grey) {
 class TableLayer : public Layer {
 public:
     TableLayer() { setTouchEnabled(true); }
-    void touchesBegan(const TouchSet& t) override { seen += "b" + std::to_string(t.size()); }
+    void touchesBegan(const TouchSet& t) override {
+        seen += 'b';
+        seen += std::to_string(t.size());
+    }
     void touchesMoved(const TouchSet&) override { seen += "m"; }
     void touchesEnded(const TouchSet&) override { seen += "e"; }
     void touchesCancelled(const TouchSet&) override { seen += "c"; }

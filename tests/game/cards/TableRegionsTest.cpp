@@ -41,7 +41,10 @@ protected:
     std::string runText(const CardOperation& op) const {
         std::string text;
         for (const auto& c : *static_cast<CardList*>(op.gettag())) {
-            text += (text.empty() ? "" : ",") + c->toString();
+            if (!text.empty()) {
+                text += ',';
+            }
+            text += c->toString();
         }
         return text;
     }
@@ -144,7 +147,10 @@ TEST_F(TableRegions, ColumnPicksTheRunWithinCapacityAndSequence) {
         ASSERT_EQ(op->gettagType(), c.tagType) << c.what;
         std::string expected;
         for (int i : c.run) {
-            expected += (expected.empty() ? "" : ",") + held[i]->toString();
+            if (!expected.empty()) {
+                expected += ',';
+            }
+            expected += held[i]->toString();
         }
         if (c.tagType == 1) {
             EXPECT_EQ(op->gettag(), held[3].get()) << c.what;

@@ -84,7 +84,10 @@ protected:
                 continue;
             }
             card->setisShow(true);
-            text += (text.empty() ? "" : ",") + card->toString();
+            if (!text.empty()) {
+                text += ',';
+            }
+            text += card->toString();
         }
         return text.empty() ? "@" : text;
     }

@@ -257,7 +257,10 @@ protected:
     static std::string listOf(int entries, int first) {
         std::string text;
         for (int i = 0; i < entries; ++i) {
-            text += (i ? "," : "") + std::to_string(first + i);
+            if (i > 0) {
+                text += ',';
+            }
+            text += std::to_string(first + i);
         }
         return text;
     }

@@ -68,7 +68,10 @@ protected:
     std::string cards(int region) {
         std::string text;
         for (const auto& card : *current().regionById(region)->getcardList()) {
-            text += (text.empty() ? "" : ",") + card->toString();
+            if (!text.empty()) {
+                text += ',';
+            }
+            text += card->toString();
         }
         return text.empty() ? "@" : text;
     }

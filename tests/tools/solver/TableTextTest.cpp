@@ -21,7 +21,10 @@ std::string cardText(Card card) {
 std::string regionText(const std::vector<Card>& cards) {
     std::string text;
     for (const Card card : cards) {
-        text += (text.empty() ? "" : ",") + cardText(card);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += cardText(card);
     }
     return text.empty() ? "@" : text;
 }

@@ -81,7 +81,10 @@ JNIEXPORT jstring JNICALL Java_com_tableau_game_TableauActivity_sceneChildren(JN
     if (engine::Scene* scene = director ? director->runningScene() : nullptr) {
         for (const auto& child : scene->children()) {
             const engine::Node& node = *child;
-            names += (names.empty() ? "" : ",") + hosts::unqualifiedClassName(typeid(node));
+            if (!names.empty()) {
+                names += ',';
+            }
+            names += hosts::unqualifiedClassName(typeid(node));
         }
     }
     return hosts::javaString(env, names);
