@@ -202,9 +202,11 @@ void DesktopLoop::drawIntoWindow(engine::Size drawable) {
     }
     surface_->setDamage(canvas_->damage());
     canvas_->endFrame();
-    const std::vector<engine::PixelRect> whole{
-        {0, 0, static_cast<int>(drawable.width), static_cast<int>(drawable.height)}};
-    if (!surface_->present(canvas_->lastFrameWasWhole() ? whole : canvas_->lastDamage())) {
+    const bool shown = canvas_->lastFrameWasWhole()
+                           ? surface_->present({{0, 0, static_cast<int>(drawable.width),
+                                                 static_cast<int>(drawable.height)}})
+                           : surface_->present(canvas_->lastDamage());
+    if (!shown) {
         window_.swapBuffers();
     }
     windowStale_ = false;
