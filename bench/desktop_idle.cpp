@@ -54,19 +54,29 @@ void push(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
-// Runs the loop until `seconds` of real time have passed; `each` is called every frame.
+// Runs the loop until `seconds` of real time have passed; `each`, if given, is called every
+// frame. Without it the end is a timer of its own, so that the loop may rest as it would.
 void runFor(hosts::DesktopWindow& window, Director& director, Application& app, double seconds,
-            const std::function<void(double)>& each) {
+            const std::function<void(double)>& each = {}) {
     auto start = std::chrono::steady_clock::now();
-    director.runningScene()->schedule("bench", [&, start](float) {
-        double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        each(t);
-        if (t >= seconds) {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
-    });
+    auto quit = [] {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    };
+    if (each) {
+        director.runningScene()->schedule("bench", [&, start](float) {
+            double t =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            each(t);
+            if (t >= seconds) {
+                quit();
+            }
+        });
+    } else {
+        director.runningScene()->schedule(
+            "bench", [&](float) { quit(); }, static_cast<float>(seconds));
+    }
     hosts::DesktopLoop(window, director, app).run();
     director.runningScene()->unschedule("bench");
 }
@@ -108,7 +118,7 @@ void desktopCpu(benchmark::State& state, Scene shown) {
                                                        : PWKPlayLayer::scene());
         director.mainLoop(1.0 / 60);
         // The deal, then the table at rest or a card in the hand.
-        runFor(*window, director, app, shown == Scene::PlaySettled ? 15 : 3, [](double) {});
+        runFor(*window, director, app, shown == Scene::PlaySettled ? 15 : 3);
         Point card{400, 240};
         for (const auto& child : director.runningScene()->children()) {
             if (auto* play = dynamic_cast<PWKPlayLayer*>(child.get())) {
@@ -123,12 +133,12 @@ void desktopCpu(benchmark::State& state, Scene shown) {
         for (auto _ : state) {
             double before = processCpuSeconds();
             auto start = std::chrono::steady_clock::now();
-            runFor(*window, director, app, 10, [&](double t) {
-                if (dragging) {
-                    push(SDL_MOUSEMOTION, x + static_cast<int>(40 * std::cos(t * 3)),
-                         y - 60 + static_cast<int>(40 * std::sin(t * 3)));
-                }
-            });
+            auto drag = [&](double t) {
+                push(SDL_MOUSEMOTION, x + static_cast<int>(40 * std::cos(t * 3)),
+                     y - 60 + static_cast<int>(40 * std::sin(t * 3)));
+            };
+            runFor(*window, director, app, 10,
+                   dragging ? std::function<void(double)>(drag) : nullptr);
             double wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             percent = 100 * (processCpuSeconds() - before) / wall;

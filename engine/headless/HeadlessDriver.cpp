@@ -10,12 +10,15 @@ HeadlessDriver::HeadlessDriver(Size windowSizeInPoints, Canvas* canvas)
 
 void HeadlessDriver::runFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
-        double dt = director_.animationInterval();
-        clock_.advanceSeconds(dt);
-        director_.mainLoop(dt);
-        if (canvas_) {
-            director_.drawScene(*canvas_);
-        }
+        runFrame(director_.animationInterval());
+    }
+}
+
+void HeadlessDriver::runFrame(double seconds) {
+    clock_.advanceSeconds(seconds);
+    director_.mainLoop(seconds);
+    if (canvas_) {
+        director_.drawScene(*canvas_);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     void setCanvas(Canvas* canvas) { canvas_ = canvas; }
 
     void runFrames(int frames);
+    // One frame `seconds` long, as after a host's rest.
+    void runFrame(double seconds);
     // The time of that many frames passes on the clock and no frame runs: the Director, its
     // timers and actions stand still, as they do for a program in the background.
     void idleFrames(int frames);

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 
 #include <cassert>
+#include <limits>
 
 namespace engine {
 
@@ -159,6 +160,16 @@ bool Director::mainLoop(double dt) {
     applyPendingScene();
     ++frames_;
     return needsRedraw_;
+}
+
+double Director::secondsUntilDue() const {
+    if (!pending_.empty()) {
+        return 0;
+    }
+    if (paused_) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return scheduler_.secondsUntilDue();
 }
 
 void Director::applyPendingScene() {

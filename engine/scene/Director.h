@@ -83,6 +83,10 @@ public:
 
     // One frame; true when the picture changed since the last drawScene (the redraw mark).
     bool mainLoop(double dt);
+    // Seconds until a frame next has something to do unless input comes: 0 with a scene
+    // change waiting, infinite while paused, else the scheduler's (Scheduler::secondsUntilDue).
+    // A host that wakes on input may sleep that long; one that polls for input should not.
+    double secondsUntilDue() const;
     // Draws the running scene and clears the redraw mark.
     void drawScene(Canvas& canvas) const;
     bool needsRedraw() const { return needsRedraw_; }

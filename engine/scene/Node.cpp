@@ -367,6 +367,12 @@ bool Node::isScheduled(const std::string& key) const {
     return tasks_ && tasks_->isScheduled(key);
 }
 
+void Node::letTimerRest(const std::string& key, float seconds) {
+    if (tasks_) {
+        tasks_->letTimerRest(key, seconds);
+    }
+}
+
 // --- Drawing ----------------------------------------------------------------------------------
 
 void Node::visit(Canvas& canvas, const Affine& parentToWorld) const {

@@ -110,6 +110,10 @@ public:
     void unschedule(const std::string& key);
     void unscheduleAll();
     bool isScheduled(const std::string& key) const;
+    // Says, from a timer that fires on every frame, that until it fires again nothing of this
+    // node changes for `seconds` unless input comes: a host that wakes on input may leave that
+    // long between frames (Director::secondsUntilDue).
+    void letTimerRest(const std::string& key, float seconds);
 
     // Drawing: children with z < 0, this node, then the other children, under the given
     // parent-to-world transform. An invisible node draws nothing, nor do its children.

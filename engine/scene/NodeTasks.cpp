@@ -1,6 +1,7 @@
 #include "engine/scene/NodeTasks.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -107,6 +108,29 @@ bool NodeTasks::isScheduled(const std::string& key) const {
                        [&key](const auto& t) { return t->key == key; });
 }
 
+void NodeTasks::letTimerRest(const std::string& key, float seconds) {
+    for (const auto& t : timers_) {
+        if (t->key == key) {
+            t->rest = std::max(0.0f, seconds);
+        }
+    }
+}
+
+double NodeTasks::secondsUntilDue(double frameInterval) const {
+    if (!actions_.empty()) {
+        return 0;
+    }
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& t : timers_) {
+        if (t->interval <= frameInterval + kSameInterval) {
+            due = std::min(due, static_cast<double>(t->rest));
+        } else {
+            due = std::min(due, std::max(0.0, t->interval - t->elapsed));
+        }
+    }
+    return due;
+}
+
 void NodeTasks::stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<Action>>& scratch) {
     scratch.clear();
     for (const Entry& e : actions_) {
@@ -150,16 +174,19 @@ void NodeTasks::fireTimers(double dt, double frameInterval, std::uint64_t serial
 // A timer no longer than the frame interval fires on every frame, however the host's measured
 // frames vary around it. A longer one fires on the frame nearest its due time, and that time
 // then moves on by exactly one interval (it may already lie behind), so its rate holds even
-// when the interval is not a whole number of frames.
+// when the interval is not a whole number of frames. After a host's rest a frame may be long;
+// the next one is then at most about an interval away, so a timer fires at most half an
+// interval early.
 void NodeTasks::fire(NodeTimer& t, double dt, double frameInterval) {
     t.elapsed += dt;
     if (t.interval <= frameInterval + kSameInterval) {
         float passed = static_cast<float>(t.elapsed);
         t.elapsed = 0;
+        t.rest = 0;
         t.callback(passed);
         return;
     }
-    if (t.elapsed < t.interval - dt / 2) {
+    if (t.elapsed < t.interval - std::min(dt, frameInterval) / 2) {
         return;
     }
     float passed = static_cast<float>(t.elapsed);

@@ -19,6 +19,9 @@ struct NodeTimer {
     float interval = 0;
     double elapsed = 0;
     std::uint64_t since = 0; // fires only in updates after this serial
+    // How long a timer that fires on every frame has said it has nothing to do; 0 until it
+    // says so again after each firing.
+    float rest = 0;
     bool live = true;
 };
 
@@ -40,6 +43,10 @@ public:
     void unschedule(const std::string& key);
     void unscheduleAll();
     bool isScheduled(const std::string& key) const;
+    void letTimerRest(const std::string& key, float seconds);
+    // Seconds until these actions and timers next have something to do (see
+    // Scheduler::secondsUntilDue).
+    double secondsUntilDue(double frameInterval) const;
 
     void stepActions(float dt, std::uint64_t serial, std::vector<RefPtr<Action>>& scratch);
     void fireTimers(double dt, double frameInterval, std::uint64_t serial,

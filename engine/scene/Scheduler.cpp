@@ -5,6 +5,7 @@
 #include "engine/scene/NodeTasks.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -35,6 +36,16 @@ void Scheduler::detach(Node* node) {
 std::size_t Scheduler::attachedNodeCount() const {
     return static_cast<std::size_t>(
         std::count_if(nodes_.begin(), nodes_.end(), [](const Node* n) { return n != nullptr; }));
+}
+
+double Scheduler::secondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Node* node : nodes_) {
+        if (node && node->scheduler_ == this && node->tasks_) {
+            due = std::min(due, node->tasks_->secondsUntilDue(frameInterval_));
+        }
+    }
+    return due;
 }
 
 void Scheduler::update(double dt) {

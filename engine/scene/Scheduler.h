@@ -34,6 +34,11 @@ public:
     // The interval the host paces frames at; timers no longer than it fire on every frame.
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
 
+    // Seconds until an update next has something to do for the attached nodes: 0 while an
+    // action runs or a timer that fires on every frame has not said it rests; otherwise the
+    // nearest of the longer timers' due times and those rests. Infinite with nothing attached.
+    double secondsUntilDue() const;
+
     // Number of the update in progress or of the last one (0 before the first).
     std::uint64_t updateSerial() const { return serial_; }
     std::size_t attachedNodeCount() const;

@@ -12,6 +12,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 using screen_place::stretchedY;
 using screen_place::X;
 
@@ -268,6 +270,22 @@ void PWKPlayLayer::tick(float dt) {
     playTypedPlaces();
     takeRewindAnswer();
     fadeRewindText(dt);
+    letTimerRest(tickTimer, static_cast<float>(secondsOfQuiet()));
+}
+
+// Until then the tick changes nothing that a player could see or that a host is told, unless
+// the player acts: nothing moves, is dealt, restored, typed or searched, and the clock, the
+// strip's timers and the rewind's text have their next change then.
+double PWKPlayLayer::secondsOfQuiet() const {
+    const bool busy = !isCardSteady() || isCardMoving() || isUndoRequested || isLeaving ||
+                      dealIndex < static_cast<int>(pokerCardList->count()) ||
+                      operationController->getisDealing() ||
+                      (isContinueGame && !operationController->gethistoryList().empty()) ||
+                      !typedPlaces.empty();
+    if (busy) {
+        return 0;
+    }
+    return std::min(secondsUntilClockOrStripChanges(), secondsUntilRewindTextChanges());
 }
 
 // A continued game whose saved text gave no usable table: the deal of the current number is

@@ -70,6 +70,8 @@ public:
     void startTick();
     void stopTick();
     void tick(float dt);
+    // How long the table stays as it is unless the player acts; 0 while anything is under way.
+    double secondsOfQuiet() const;
     void update(float dt);
     void restartGame();
     void onEnter() override;
@@ -155,6 +157,8 @@ public:
     void showLosePanel();
     void clockAnimation();
     void setClockFaceForTime();
+    // Until the clock's next second or the strip's next timer; infinite once the game is over.
+    double secondsUntilClockOrStripChanges() const;
 
     // -- view and buttons
     void initViewWithImage();
@@ -219,6 +223,8 @@ private:
     void hideRewindText();
     void showRewindTextAgain();
     void fadeRewindText(float dt);
+    // 0 while a rewind searches; until its text starts to fade; infinite with no such text.
+    double secondsUntilRewindTextChanges() const;
     void cancelRewind();
     void restartByKey();
     void pressLosePanelRewind();

@@ -12,8 +12,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -89,6 +92,20 @@ void PWKPlayLayer::adjustStates(float dt) {
         showButtonBtnPress(nullptr);
         barShownTime = 0;
     }
+}
+
+double PWKPlayLayer::secondsUntilClockOrStripChanges() const {
+    double seconds = std::numeric_limits<double>::infinity();
+    if (!GameContext::current()->getisGameOver()) {
+        seconds = (1000 - std::fmod(elapsedTime, 1000)) / 1000;
+    }
+    if (!isGameEnded) {
+        const PWKConfig& config = currentConfig();
+        const float left = isButtonBarShown ? config.getbtnShowDelayTime() - barShownTime
+                                            : config.getbtnAnimationTimeDeley() - barHiddenTime;
+        seconds = std::min(seconds, static_cast<double>(left));
+    }
+    return std::max(0.0, seconds);
 }
 
 // A win needs every foundation full with all cards at rest; a loss needs all cards at rest and

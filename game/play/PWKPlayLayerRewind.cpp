@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -204,6 +205,16 @@ void PWKPlayLayer::fadeRewindText(float dt) {
     float opacity = std::min(1.0f, left / textFadeSeconds);
     rewindLabel->setOpacity(static_cast<std::uint8_t>(255 * opacity));
     rewindBacking->setOpacity(static_cast<std::uint8_t>(backingOpacity * opacity));
+}
+
+double PWKPlayLayer::secondsUntilRewindTextChanges() const {
+    if (rewindSearch) {
+        return 0;
+    }
+    if (!rewindLabel || !isRewindTextFading) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::max(0.0f, textShownSeconds - rewindTextAge);
 }
 
 // Carries out again the newest move that undo took back; a redo counts as a move.

@@ -5,6 +5,7 @@
 #include "hosts/common/Letterbox.h"
 #include "hosts/common/PictureDensity.h"
 #include "hosts/desktop/DesktopWindow.h"
+#include "hosts/desktop/FrameSpacing.h"
 #include "hosts/desktop/SdlEventWait.h"
 #include "hosts/desktop/SdlKeyInput.h"
 #include "hosts/desktop/WindowSurfaceDamage.h"
@@ -14,14 +15,6 @@ namespace hosts {
 namespace {
 // How long the loop sleeps in the background before looking at the window again.
 constexpr int kBackgroundWaitMs = 100;
-// After this many frames in a row that changed nothing, the picture is at rest and frames come
-// several intervals apart, until one changes it again: the clock and the timers still run, a
-// second's label up to a rest's spacing late, while a still window costs a fraction of the
-// wake-ups. Where an event ends the wait, input is seen at once and frames at rest can be
-// further apart; elsewhere the first input after a rest waits up to the spacing (50 ms).
-constexpr int kFramesBeforeRest = 2;
-constexpr int kRestFrameSpacing = 3;
-constexpr int kRestFrameSpacingWaitingForEvents = 6;
 } // namespace
 
 DesktopLoop::DesktopLoop(DesktopWindow& window, engine::Director& director,
@@ -148,11 +141,10 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
 }
 
 double DesktopLoop::waitForFrame() {
-    int spacing = 1;
-    if (unchangedFrames_ >= kFramesBeforeRest) {
-        spacing = pacer_.waitsForEvents() ? kRestFrameSpacingWaitingForEvents : kRestFrameSpacing;
-    }
-    return pacer_.waitForNextFrame(director_.animationInterval(), spacing);
+    const double interval = director_.animationInterval();
+    const int spacing = frameSpacing(
+        {interval, director_.secondsUntilDue(), unchangedFrames_, pacer_.waitsForEvents()});
+    return pacer_.waitForNextFrame(interval, spacing);
 }
 
 void DesktopLoop::frame(double dt) {

@@ -39,7 +39,7 @@ double FramePacer::waitForNextFrame(double interval, int spacing) {
     double elapsed = std::chrono::duration<double>(now - previous_).count();
     previous_ = now;
     last_ = std::min(now, due);
-    return std::min(elapsed, kMaxStep);
+    return std::min(elapsed, kMaxStep + (spacing - 1) * interval);
 }
 
 } // namespace hosts

@@ -32,8 +32,9 @@ public:
     static Timing realTime();
 
     // Waits until the next frame is due, `spacing` intervals after the last one; returns the
-    // seconds since the previous frame, at most kMaxStep (one interval for the first frame
-    // after a restart).
+    // seconds since the previous frame, at most kMaxStep beyond the spacing asked for (one
+    // interval for the first frame after a restart): a rest's time counts whole, a stall's
+    // does not.
     double waitForNextFrame(double interval, int spacing = 1);
     bool waitsForEvents() const { return static_cast<bool>(timing_.waitForEventUntil); }
     // Forgets the schedule (after the program was in the background).

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,21 @@ TEST_F(SchedulerTest, LongerTimerKeepsItsRateOnAJitteryHost) {
         }
     }
     EXPECT_EQ(fires, 99); // in 99.8 s
+}
+
+// A host that rested runs long frames; one that input ended early must not fire a timer
+// a long frame's half before its time.
+TEST_F(SchedulerTest, LongerTimerFiresNoEarlierThanHalfAnIntervalAfterALongFrame) {
+    std::vector<float> passed;
+    node->schedule(
+        "second", [&](float dt) { passed.push_back(dt); }, 1);
+    driver.runFrame(0.8);
+    EXPECT_TRUE(passed.empty()) << "0.2 s early";
+    driver.runFrame(0.195);
+    ASSERT_EQ(passed.size(), 1u) << "within half a frame of its time";
+    EXPECT_NEAR(passed[0], 0.995, 1e-6);
+    driver.runFrame(1.0);
+    EXPECT_EQ(passed.size(), 2u) << "a whole rest to the next";
 }
 
 TEST_F(SchedulerTest, EveryFrameFollowsTheDirectorsFrameInterval) {
@@ -200,6 +217,52 @@ TEST_F(SchedulerTest, NodesLeaveTheSchedulerWhenNothingIsLeftToAdvance) {
     ticking->schedule("t", [](float) {});
     ticking->removeFromParent();
     EXPECT_EQ(scheduler.attachedNodeCount(), 0u) << "a removed node leaves at once";
+}
+
+// How long a host may sleep: until the nearest timer, or what a rest says, and not at all
+// while something moves or a timer that fires every frame has not said it rests.
+TEST_F(SchedulerTest, SecondsUntilDueFollowsWhatTheNodesHaveToDo) {
+    Director& director = driver.director();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(director.secondsUntilDue(), inf) << "nothing to do";
+
+    node->schedule(
+        "second", [](float) {}, 1);
+    driver.runFrames(15);
+    EXPECT_NEAR(director.secondsUntilDue(), 0.75, 1e-6) << "the second's timer";
+
+    float rest = 0.3f;
+    bool rests = false;
+    RefPtr<Node> ticking = makeRef<Node>();
+    scene->addChild(ticking);
+    ticking->schedule("tick", [&](float) {
+        if (rests) {
+            ticking->letTimerRest("tick", rest);
+        }
+    });
+    EXPECT_EQ(director.secondsUntilDue(), 0) << "a tick every frame, not yet resting";
+    rests = true;
+    driver.runFrames(1);
+    EXPECT_NEAR(director.secondsUntilDue(), 0.3, 1e-6) << "the tick rests";
+    rest = 2;
+    driver.runFrames(1);
+    EXPECT_NEAR(director.secondsUntilDue(), 1 - 17.0 / 60, 1e-6) << "the second comes first";
+    rests = false;
+    driver.runFrames(1);
+    EXPECT_EQ(director.secondsUntilDue(), 0) << "a rest lasts only until the timer fires again";
+    ticking->unschedule("tick");
+
+    node->runAction(moveBy(0.05f, {1, 0}));
+    EXPECT_EQ(director.secondsUntilDue(), 0) << "an action about to start";
+    driver.runFrames(4);
+    EXPECT_NEAR(director.secondsUntilDue(), 1 - 22.0 / 60, 1e-6) << "the action is over";
+
+    director.replaceScene(makeRef<Scene>());
+    EXPECT_EQ(director.secondsUntilDue(), 0) << "a scene change waits for the next frame";
+    driver.runFrames(1);
+    EXPECT_EQ(director.secondsUntilDue(), inf) << "the new scene has nothing to do";
+    director.pause();
+    EXPECT_EQ(director.secondsUntilDue(), inf);
 }
 
 TEST(SchedulerWithoutDirector, TimersAreKeptUntilARunningSceneTakesTheNode) {

@@ -105,6 +105,17 @@ TEST(FramePacer, RestartMakesTheNextFrameOneIntervalAfterABreak) {
     EXPECT_EQ(time.nowMs(), 5010);
 }
 
+// The clocks of a resting program must not lose the rest, however long; a stall beyond the
+// rest asked for still counts only a quarter of a second.
+TEST(FramePacer, ARestCountsWholeAndAStallBeyondItDoesNot) {
+    FakeTime time;
+    FramePacer pacer(time.timing());
+    pacer.waitForNextFrame(0.010);
+    EXPECT_DOUBLE_EQ(pacer.waitForNextFrame(0.010, 60), 0.600);
+    time.now += milliseconds(3000);
+    EXPECT_DOUBLE_EQ(pacer.waitForNextFrame(0.010, 60), 0.840);
+}
+
 struct SpacingCase {
     const char* name;
     std::vector<int> eventsMs;
