@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -367,9 +368,9 @@ bool Node::isScheduled(const std::string& key) const {
     return tasks_ && tasks_->isScheduled(key);
 }
 
-void Node::letTimerRest(const std::string& key, float seconds) {
+void Node::setTimerRest(const std::string& key, std::function<double()> secondsOfRest) {
     if (tasks_) {
-        tasks_->letTimerRest(key, seconds);
+        tasks_->setTimerRest(key, std::move(secondsOfRest));
     }
 }
 

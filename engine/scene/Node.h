@@ -105,15 +105,16 @@ public:
     std::size_t numberOfRunningActions() const;
 
     // Interval timers, by key. An interval of 0, or any no longer than the frame interval,
-    // fires on every frame. Scheduling a key again changes its interval.
+    // fires on every frame. Scheduling a key again changes its interval and keeps its rest.
     void schedule(const std::string& key, Timer timer, float interval = 0);
     void unschedule(const std::string& key);
     void unscheduleAll();
     bool isScheduled(const std::string& key) const;
-    // Says, from a timer that fires on every frame, that until it fires again nothing of this
-    // node changes for `seconds` unless input comes: a host that wakes on input may leave that
-    // long between frames (Director::secondsUntilDue).
-    void letTimerRest(const std::string& key, float seconds);
+    // For a timer that fires on every frame: asked after each frame how long, unless input
+    // comes, the timer has nothing to do, so that a host that wakes on input may leave that
+    // long between frames (Director::secondsUntilDue). Without it the timer is due at once.
+    // Asked after the frame's every callback, so a change made after the timer fired counts.
+    void setTimerRest(const std::string& key, std::function<double()> secondsOfRest);
 
     // Drawing: children with z < 0, this node, then the other children, under the given
     // parent-to-world transform. An invisible node draws nothing, nor do its children.

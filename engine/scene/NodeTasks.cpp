@@ -79,6 +79,7 @@ void NodeTasks::schedule(const std::string& key, Node::Timer timer, float interv
             // A new slot rather than a new callback in the old one: the old callback may be
             // the one running now.
             slot->elapsed = t->elapsed;
+            slot->rest = t->rest;
             t->live = false;
             t = std::move(slot);
             return;
@@ -108,10 +109,11 @@ bool NodeTasks::isScheduled(const std::string& key) const {
                        [&key](const auto& t) { return t->key == key; });
 }
 
-void NodeTasks::letTimerRest(const std::string& key, float seconds) {
+void NodeTasks::setTimerRest(const std::string& key, std::function<double()> secondsOfRest) {
     for (const auto& t : timers_) {
         if (t->key == key) {
-            t->rest = std::max(0.0f, seconds);
+            t->rest = std::move(secondsOfRest);
+            return;
         }
     }
 }
@@ -123,7 +125,7 @@ double NodeTasks::secondsUntilDue(double frameInterval) const {
     double due = std::numeric_limits<double>::infinity();
     for (const auto& t : timers_) {
         if (t->interval <= frameInterval + kSameInterval) {
-            due = std::min(due, static_cast<double>(t->rest));
+            due = std::min(due, t->rest ? std::max(0.0, t->rest()) : 0.0);
         } else {
             due = std::min(due, std::max(0.0, t->interval - t->elapsed));
         }
@@ -182,7 +184,6 @@ void NodeTasks::fire(NodeTimer& t, double dt, double frameInterval) {
     if (t.interval <= frameInterval + kSameInterval) {
         float passed = static_cast<float>(t.elapsed);
         t.elapsed = 0;
-        t.rest = 0;
         t.callback(passed);
         return;
     }

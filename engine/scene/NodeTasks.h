@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,8 @@ struct NodeTimer {
     float interval = 0;
     double elapsed = 0;
     std::uint64_t since = 0; // fires only in updates after this serial
-    // How long a timer that fires on every frame has said it has nothing to do; 0 until it
-    // says so again after each firing.
-    float rest = 0;
+    // For a timer that fires on every frame, how long it has nothing to do; empty for none.
+    std::function<double()> rest;
     bool live = true;
 };
 
@@ -43,7 +43,7 @@ public:
     void unschedule(const std::string& key);
     void unscheduleAll();
     bool isScheduled(const std::string& key) const;
-    void letTimerRest(const std::string& key, float seconds);
+    void setTimerRest(const std::string& key, std::function<double()> secondsOfRest);
     // Seconds until these actions and timers next have something to do (see
     // Scheduler::secondsUntilDue).
     double secondsUntilDue(double frameInterval) const;

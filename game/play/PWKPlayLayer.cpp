@@ -210,6 +210,7 @@ void PWKPlayLayer::dealAll(float dt) {
 void PWKPlayLayer::startTick() {
     schedule(
         tickTimer, [this](float dt) { tick(dt); }, tickInterval);
+    setTimerRest(tickTimer, [this] { return secondsOfQuiet(); });
 }
 
 void PWKPlayLayer::stopTick() {
@@ -270,12 +271,11 @@ void PWKPlayLayer::tick(float dt) {
     playTypedPlaces();
     takeRewindAnswer();
     fadeRewindText(dt);
-    letTimerRest(tickTimer, static_cast<float>(secondsOfQuiet()));
 }
 
 // Until then the tick changes nothing that a player could see or that a host is told, unless
 // the player acts: nothing moves, is dealt, restored, typed or searched, and the clock, the
-// strip's timers and the rewind's text have their next change then.
+// strip's timers and the rewind's text have their next change then. Asked between frames.
 double PWKPlayLayer::secondsOfQuiet() const {
     const bool busy = !isCardSteady() || isCardMoving() || isUndoRequested || isLeaving ||
                       dealIndex < static_cast<int>(pokerCardList->count()) ||

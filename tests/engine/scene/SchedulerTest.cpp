@@ -220,7 +220,7 @@ TEST_F(SchedulerTest, NodesLeaveTheSchedulerWhenNothingIsLeftToAdvance) {
 }
 
 // How long a host may sleep: until the nearest timer, or what a rest says, and not at all
-// while something moves or a timer that fires every frame has not said it rests.
+// while something moves or a timer that fires every frame has no rest to say.
 TEST_F(SchedulerTest, SecondsUntilDueFollowsWhatTheNodesHaveToDo) {
     Director& director = driver.director();
     const double inf = std::numeric_limits<double>::infinity();
@@ -231,31 +231,27 @@ TEST_F(SchedulerTest, SecondsUntilDueFollowsWhatTheNodesHaveToDo) {
     driver.runFrames(15);
     EXPECT_NEAR(director.secondsUntilDue(), 0.75, 1e-6) << "the second's timer";
 
-    float rest = 0.3f;
-    bool rests = false;
+    double rest = 0.3;
     RefPtr<Node> ticking = makeRef<Node>();
     scene->addChild(ticking);
-    ticking->schedule("tick", [&](float) {
-        if (rests) {
-            ticking->letTimerRest("tick", rest);
-        }
-    });
-    EXPECT_EQ(director.secondsUntilDue(), 0) << "a tick every frame, not yet resting";
-    rests = true;
-    driver.runFrames(1);
+    ticking->schedule("tick", [](float) {});
+    EXPECT_EQ(director.secondsUntilDue(), 0) << "a tick every frame with no rest";
+    ticking->setTimerRest("tick", [&] { return rest; });
     EXPECT_NEAR(director.secondsUntilDue(), 0.3, 1e-6) << "the tick rests";
     rest = 2;
-    driver.runFrames(1);
-    EXPECT_NEAR(director.secondsUntilDue(), 1 - 17.0 / 60, 1e-6) << "the second comes first";
-    rests = false;
-    driver.runFrames(1);
-    EXPECT_EQ(director.secondsUntilDue(), 0) << "a rest lasts only until the timer fires again";
+    EXPECT_NEAR(director.secondsUntilDue(), 0.75, 1e-6) << "the second comes first";
+    rest = -1;
+    EXPECT_EQ(director.secondsUntilDue(), 0) << "a rest in the past is due now";
+    rest = 2;
+    ticking->schedule(
+        "tick", [](float) {}, 0);
+    EXPECT_NEAR(director.secondsUntilDue(), 0.75, 1e-6) << "scheduled again, it keeps its rest";
     ticking->unschedule("tick");
 
     node->runAction(moveBy(0.05f, {1, 0}));
     EXPECT_EQ(director.secondsUntilDue(), 0) << "an action about to start";
     driver.runFrames(4);
-    EXPECT_NEAR(director.secondsUntilDue(), 1 - 22.0 / 60, 1e-6) << "the action is over";
+    EXPECT_NEAR(director.secondsUntilDue(), 1 - 19.0 / 60, 1e-6) << "the action is over";
 
     director.replaceScene(makeRef<Scene>());
     EXPECT_EQ(director.secondsUntilDue(), 0) << "a scene change waits for the next frame";
@@ -263,6 +259,22 @@ TEST_F(SchedulerTest, SecondsUntilDueFollowsWhatTheNodesHaveToDo) {
     EXPECT_EQ(director.secondsUntilDue(), inf) << "the new scene has nothing to do";
     director.pause();
     EXPECT_EQ(director.secondsUntilDue(), inf);
+}
+
+// A timer that fires later in the frame may give the resting one work: the rest is asked
+// once the frame is over.
+TEST_F(SchedulerTest, ARestIsAskedAfterTheFramesLastTimer) {
+    bool busy = false;
+    node->schedule("tick", [](float) {});
+    node->setTimerRest("tick", [&] { return busy ? 0.0 : 5.0; });
+    RefPtr<Node> later = makeRef<Node>();
+    scene->addChild(later);
+    later->schedule(
+        "wake", [&](float) { busy = true; }, 0.5f);
+    driver.runFrames(29);
+    EXPECT_NEAR(driver.director().secondsUntilDue(), 0.5 - 29.0 / 60, 1e-6);
+    driver.runFrames(1);
+    EXPECT_EQ(driver.director().secondsUntilDue(), 0);
 }
 
 TEST(SchedulerWithoutDirector, TimersAreKeptUntilARunningSceneTakesTheNode) {

@@ -3,6 +3,8 @@
 // time, and a table at rest wakes the host a few times a second instead of sixty.
 #include "tests/game/play/PlayTable.h"
 
+#include "engine/input/KeyPress.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +78,28 @@ TEST_F(PlayRest, NothingRestsWhileACardGlidesOrTheDealRuns) {
     EXPECT_GT(gliding, 0);
     frames(1);
     EXPECT_GT(director().secondsUntilDue(), 0) << "the card has landed";
+}
+
+// A move typed into an empty column waits 0.6 s for the run's count on a timer of its own: a
+// resting host wakes for it, and the card it then sends glides from the next frame.
+TEST_F(PlayRest, AMoveCarriedByALaterTimerGlidesAtOnce) {
+    PWKPlayLayer& play = dealt();
+    arrange({"KS QH JS", "", "TD 6H", "9H", "5S", "3D", "JC", "2H", "4C", "4S", "8D", "9S"});
+    const int before = moves();
+    director().keyPressed(engine::KeyPress::of('1'));
+    frames(1);
+    director().keyPressed(engine::KeyPress::of('2'));
+    frames(1);
+    CardList& target = *play.getbuildRegionList()[1]->getcardList();
+    double slept = 0;
+    while (target.count() == 0 && slept < 2) {
+        slept += restedFrame();
+    }
+    ASSERT_EQ(target.count(), 1u) << "no count came in time: the foot card went alone";
+    EXPECT_LT(slept, 0.6 + 2 * director().animationInterval());
+    EXPECT_EQ(director().secondsUntilDue(), 0) << "the cards glide from the next frame";
+    settle();
+    EXPECT_EQ(moves(), before + 1);
 }
 
 } // namespace
