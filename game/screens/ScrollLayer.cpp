@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,8 +46,12 @@ ScrollLayer::ScrollLayer(engine::Rect rect) : engine::ColourLayer({0, 0, 0, 0}, 
     horizontalScrollIndicator->setIgnoresAnchorForPosition(false);
     horizontalScrollIndicator->setPosition(w / 2, indicatorThickness / 2);
     addChild(horizontalScrollIndicator);
-    // Computed each frame, drawn in the next.
+    // Computed each frame, drawn in the next. The content moves only in frames (a finger, a
+    // key, an action), so the timer rests while the indicators show where it is.
     schedule(indicatorTimer, [this](float) { updateIndicators(); });
+    setTimerRest(indicatorTimer, [this] {
+        return indicated == indicatedViewNow() ? std::numeric_limits<double>::infinity() : 0.0;
+    });
 }
 
 ScrollLayer::~ScrollLayer() {
@@ -190,7 +195,13 @@ void ScrollLayer::scrollingEnd() {
 }
 
 // The vertical bar runs down the view as the content moves up.
+ScrollLayer::IndicatedView ScrollLayer::indicatedViewNow() const {
+    return {contentSize(), contentLayer->contentSize(), contentLayer->position(),
+            showsHorizontalScrollIndicator, showsVerticalScrollIndicator};
+}
+
 void ScrollLayer::updateIndicators() {
+    indicated = indicatedViewNow();
     horizontalScrollIndicator->setVisible(showsHorizontalScrollIndicator);
     verticalScrollIndicator->setVisible(showsVerticalScrollIndicator);
     engine::Size view = contentSize();

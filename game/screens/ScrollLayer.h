@@ -6,6 +6,7 @@
 #include "engine/scene/ColourLayer.h"
 
 #include <cstdint>
+#include <optional>
 
 // A rectangular view onto a larger content layer: one finger drags the content, a fast flick
 // carries it on by the gesture's own displacement over the gesture's own time, and released
@@ -103,6 +104,17 @@ public:
     void visit(engine::Canvas& canvas, const engine::Affine& parentToWorld) const override;
 
 private:
+    // What the indicators are worked out from.
+    struct IndicatedView {
+        engine::Size view;
+        engine::Size content;
+        engine::Point at;
+        bool horizontal = false;
+        bool vertical = false;
+        friend bool operator==(const IndicatedView&, const IndicatedView&) = default;
+    };
+    IndicatedView indicatedViewNow() const;
+
     engine::Point lockedStep(engine::Point step) const;
     void runSettle(engine::Point target);
 
@@ -123,4 +135,6 @@ private:
     bool lockHorizontal = false;
     bool lockVertical = false;
     bool touchDispatch = false;
+    // What the indicators last showed; none before the first update.
+    std::optional<IndicatedView> indicated;
 };

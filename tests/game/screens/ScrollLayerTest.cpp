@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -187,6 +188,24 @@ TEST_F(ScrollLayerTest, ShortContentGivesABarLongerThanTheView) {
     EXPECT_FLOAT_EQ(bar.size.height, viewHeight * viewHeight / 100);
     EXPECT_LE(bar.minY(), 0);
     EXPECT_GE(bar.maxY(), viewHeight);
+}
+
+// A host may sleep while the content stands still; moved by a key or an action, the view is
+// due at once, so the indicators follow in the next frame.
+TEST_F(ScrollLayerTest, TheIndicatorsRestWhileTheContentStandsStill) {
+    const double never = std::numeric_limits<double>::infinity();
+    view();
+    frame();
+    EXPECT_EQ(director().secondsUntilDue(), never);
+    scrollLayer->scrollBy({0, 40});
+    EXPECT_EQ(director().secondsUntilDue(), 0) << "moved by a key";
+    frame();
+    EXPECT_EQ(director().secondsUntilDue(), never);
+    drag({240, 150}, 0, -120, 3);
+    frame();
+    EXPECT_EQ(director().secondsUntilDue(), 0) << "a flick carries on";
+    world.driver().runSeconds(2);
+    EXPECT_EQ(director().secondsUntilDue(), never);
 }
 
 } // namespace
