@@ -97,11 +97,12 @@ double textHeight(const std::string& text, double w, const TextStyle& style) {
 void releaseTextCaches() {
     // Pango's font-loading thread holds the font map until that thread has ended, which a
     // busy machine can delay past the end of the drawing; while the map lives, its fonts do,
-    // and cairo's reset would abort on them. So wait a little for the map to go.
+    // and cairo's reset and fontconfig's end would abort on them. So wait a little for the map
+    // to go: for its finalizing to end, whose last step drops the map's data, on whichever
+    // thread lets the map go (a weak reference is told before the fonts are freed).
     static std::atomic<bool> fontMapGone{false};
-    g_object_weak_ref(
-        G_OBJECT(pango_cairo_font_map_get_default()),
-        [](gpointer, GObject*) { fontMapGone = true; }, nullptr);
+    g_object_set_data_full(G_OBJECT(pango_cairo_font_map_get_default()), "assetgen-finalized",
+                           &fontMapGone, [](gpointer) { fontMapGone = true; });
     pango_cairo_font_map_set_default(nullptr);
     for (int waited = 0; !fontMapGone && waited < 2000; ++waited) g_usleep(1000);
     if (!fontMapGone) {
