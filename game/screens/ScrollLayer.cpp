@@ -194,12 +194,12 @@ void ScrollLayer::scrollingEnd() {
     }
 }
 
-// The vertical bar runs down the view as the content moves up.
 ScrollLayer::IndicatedView ScrollLayer::indicatedViewNow() const {
     return {contentSize(), contentLayer->contentSize(), contentLayer->position(),
             showsHorizontalScrollIndicator, showsVerticalScrollIndicator};
 }
 
+// The vertical bar runs down the view as the content moves up.
 void ScrollLayer::updateIndicators() {
     indicated = indicatedViewNow();
     horizontalScrollIndicator->setVisible(showsHorizontalScrollIndicator);
