@@ -142,8 +142,10 @@ void DesktopLoop::apply(BackgroundTracker::Change change) {
 
 double DesktopLoop::waitForFrame() {
     const double interval = director_.animationInterval();
-    const int spacing = frameSpacing(
-        {interval, director_.secondsUntilDue(), unchangedFrames_, pacer_.waitsForEvents()});
+    // A loop that polls for events does not sleep past a frame's due time: no need to ask it.
+    const bool waits = pacer_.waitsForEvents();
+    const double due = waits ? director_.secondsUntilDue() : 0;
+    const int spacing = frameSpacing({interval, due, unchangedFrames_, waits});
     return pacer_.waitForNextFrame(interval, spacing);
 }
 

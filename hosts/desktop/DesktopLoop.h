@@ -31,11 +31,13 @@ class DesktopWindow;
 // frame draws only where it changed (GlCanvas::beginPartialFrame), a frame that changes no
 // pixel is not shown, and a window that lost what it showed (an expose, a resize, a restore,
 // the foreground) gets a whole picture; other windows get whole frames.
-// After two frames that changed nothing the picture is at rest: frames come several intervals
-// apart until one changes it again. In the background no frame runs, as on a phone whose
-// activity is paused; the loop only waits for the window to come back. Leaving the loop while
-// in the foreground first sends the application to the background, so that closing the window
-// saves the game as leaving the app on a phone does.
+// At rest frames come further apart (FrameSpacing): where an event ends the wait, not before
+// the Director next has something to do (Director::secondsUntilDue); elsewhere, after two
+// frames that changed nothing, three intervals apart until one changes the picture again.
+// In the background no frame runs, as on a phone whose activity is paused; the loop only waits
+// for the window to come back. Leaving the loop while in the foreground first sends the
+// application to the background, so that closing the window saves the game as leaving the app
+// on a phone does.
 class DesktopLoop {
 public:
     DesktopLoop(DesktopWindow& window, engine::Director& director, engine::Application& app);
